@@ -1,0 +1,36 @@
+// The 24 peer positions of a cell: the other cells of its row, its column and its box.
+//
+// For cell (c, r) and k = 1..24, (PeerColumn(c, k), PeerRow(r, k)) is its k-th peer:
+//   k  1..8   the row, columns left to right without c;
+//   k  9..16  the column, rows top to bottom without r;
+//   k 17..20  the four cells of the box that share neither its row nor its column;
+//   k 21..24  the four cells of the box that share its row (21, 22) or column (23, 24).
+// So 1..20 are the 20 distinct peers, and 1..8, 9..16 and 17..24 are the cell's three
+// units (row, column, box) as contiguous ranges of 8 other cells each; the box range
+// repeats four cells that the row and column ranges already hold.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+namespace nonagrid {
+
+inline constexpr int kPeerCount = 24;
+inline constexpr int kDistinctPeerCount = 20;
+
+// Offsets to the two other lines of the same band of three, indexed by (p - 1) mod 3 for
+// a column or row p: p = 1, 4, 7 gives +1/+2; 2, 5, 8 gives -1/+1; 3, 6, 9 gives -2/-1.
+inline constexpr std::array<int, 3> BoxOffsetA = {+1, -1, -2};
+inline constexpr std::array<int, 3> BoxOffsetB = {+2, +1, -1};
+
+// k must lie in 1..24.
+int PeerColumn(int c, int k);
+int PeerRow(int r, int k);
+
+// PeerIndex()[cell][k - 1] is the CellIndex of the k-th peer of the cell with that index.
+using TPeerTable = std::array<std::array<std::uint8_t, kPeerCount>, kCellCount>;
+const TPeerTable& PeerIndex();
+
+}  // namespace nonagrid

@@ -1,0 +1,44 @@
+// The backtracking search, made to be watched through a view.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/board.h"
+
+namespace nonagrid {
+
+// A colour as 0x00BBGGRR.
+using TColor = std::uint32_t;
+inline constexpr TColor kBlack = 0x000000;
+inline constexpr TColor kRed = 0x0000FF;
+
+// What the search reports to whoever watches it.
+class TSolveView {
+ public:
+  virtual ~TSolveView() = default;
+  // The board the search is about to work on. May take time (the window waits here) and
+  // may end the process; the board is only lent for the call.
+  virtual void ShowBoard(const TBoard& board) = 0;
+  // The text colour of cell (c, r): kRed when the search starts guessing there, kBlack
+  // once the first guess there has failed.
+  virtual void SetCellColor(int c, int r, TColor colour) = 0;
+};
+
+// True when the board can never be completed as it stands: a cell is emptied, a fixed
+// cell holds anything but a digit 1-9, or two fixed peers hold the same character.
+bool IsContradictory(const TBoard& board);
+
+// The open cell with the fewest candidates, the first in column-major order on a tie;
+// (0, 0) when no cell is open.
+std::pair<int, int> ChooseCell(const TBoard& board);
+
+// Searches depth-first for a completion of board, which is only read. At each level:
+// reduce a copy, show it; stop with false if it is contradictory, with true if every cell
+// is fixed; otherwise colour the chosen cell red and try its candidates in their stored
+// order, showing the board before descending and, after a failed descent, showing the
+// level's board as it was given (the cell turns black after the first failure). On true
+// the last board shown is the solution and no colour is reset.
+bool Solve(const TBoard& board, TSolveView& view);
+
+}  // namespace nonagrid
