@@ -23,6 +23,12 @@ namespace nonagrid {
 //    Cells fixed here are not propagated until the next call.
 void Reduce(TBoard& board);
 
+// The same narrowing carried out literally, cell by cell and peer by peer, for candidate
+// strings of any characters. Reduce takes a faster road over digit sets when every cell
+// holds distinct digits in ascending order (as typed and loaded puzzles always do) and
+// falls back to this one otherwise; both give the same board.
+void ReduceStepByStep(TBoard& board);
+
 // Deletes from s, for each character of t in order, the first occurrence of that
 // character; characters of t that s lacks are passed over.
 void RemoveDigits(std::string& s, std::string_view t);
