@@ -1,0 +1,263 @@
+// The main window: its controls, start-up state, closing and typing into the grid.
+#include <algorithm>
+#include <memory>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/form1.h"
+#include "ui/program_end.h"
+
+namespace nonagrid::test {
+namespace {
+
+struct ControlRow {
+  QString name;
+  QString kind;
+  QRect geometry;  // for the window: frame position and client size
+  QString caption;
+  int tabOrder;  // -1: not a tab stop
+};
+
+constexpr int kColumnLeft[9] = {23, 57, 89, 141, 174, 207, 258, 292, 325};
+constexpr int kRowTop[9] = {24, 65, 105, 153, 194, 234, 281, 322, 362};
+
+QList<ControlRow> ControlTable() {
+  QList<ControlRow> rows = {
+      {"Form1", "nonagrid::TForm1", QRect(460, 142, 459, 425), "Nonagrid 1.01", -1},
+      {"Load", "QPushButton", QRect(368, 23, 75, 28), "Load", 81},
+      {"Save", "QPushButton", QRect(368, 88, 75, 28), "Save", 89},
+      {"Start", "QPushButton", QRect(368, 355, 75, 28), "Start", 83},
+      {"Label1", "QLabel", QRect(184, 400, 34, 13), "Speed:", -1},
+      {"ScrollBar1", "QScrollBar", QRect(229, 400, 214, 10), "", 88},
+      {"Panel1", "QFrame", QRect(124, 24, 6, 359), "", -1},
+      {"Panel2", "QFrame", QRect(240, 23, 6, 360), "", -1},
+      {"Panel3", "QFrame", QRect(23, 134, 326, 6), "", -1},
+      {"Panel4", "QFrame", QRect(23, 264, 326, 6), "", -1},
+      {"Splitter1", "nonagrid::SplitterBar", QRect(0, 0, 5, 425), "", -1},
+  };
+  for (int n = 1; n <= 81; ++n) {
+    const QRect cell(kColumnLeft[(n - 1) % 9], kRowTop[(n - 1) / 9], 24, 26);
+    rows.append({QStringLiteral("Edit%1").arg(n), "QLineEdit", cell, "X", n - 1});
+  }
+  return rows;
+}
+
+QString Caption(const QWidget& control) {
+  if (control.isWindow()) return control.windowTitle();
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+  if (auto* button = qobject_cast<const QPushButton*>(&control)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return {};
+}
+
+// The tab stops in the order Tab visits them, starting from first.
+QList<QWidget*> TabStops(QWidget* first) {
+  QList<QWidget*> stops;
+  QWidget* widget = first;
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) stops.append(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != first);
+  return stops;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+  void controls_data();
+  void controls();
+  void windowCannotBeMaximised();
+  void speedControlStartsAt20();
+  void startUpEmptiesEveryCellAndClearsStopFlag();
+  void closingSetsStopFlag();
+  void typing_data();
+  void typing();
+
+ private:
+  // Creates form_ as the program does, shows it and waits until it is active.
+  bool showForm();
+
+  QTemporaryDir runtimeDir_;
+  std::unique_ptr<TForm1> form_;
+};
+
+void Form1Test::initTestCase() {
+  // Keeps this test's single-instance guard away from any other copy.
+  QVERIFY(runtimeDir_.isValid());
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+}
+
+void Form1Test::cleanup() { form_.reset(); }
+
+bool Form1Test::showForm() {
+  form_ = std::make_unique<TForm1>();
+  form_->FormCreate();
+  form_->show();
+  return QTest::qWaitForWindowActive(form_.get());
+}
+
+void Form1Test::controls_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("tabOrder");
+  for (const ControlRow& row : ControlTable()) {
+    QTest::newRow(row.name.toLatin1().constData()) << row.kind << row.geometry << row.caption << row.tabOrder;
+  }
+}
+
+void Form1Test::controls() {
+  QFETCH(QString, kind);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  QFETCH(int, tabOrder);
+  TForm1 form;  // as built, before start-up empties the cells
+  const QString name = QString::fromLatin1(QTest::currentDataTag());
+  QWidget* control = name == QLatin1String("Form1") ? &form : form.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->objectName(), name);
+  QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+  QCOMPARE(control->isWindow() ? QRect(control->pos(), control->size()) : control->geometry(),
+           geometry);
+  QCOMPARE(Caption(*control), caption);
+
+  // The rank among the table's tab stops is the place in the tab order.
+  const QList<QWidget*> stops = TabStops(form.findChild<QWidget*>(QStringLiteral("Edit1")));
+  if (tabOrder < 0) {
+    QVERIFY(!stops.contains(control));
+    return;
+  }
+  const QList<ControlRow> table = ControlTable();
+  const auto rank = std::count_if(table.begin(), table.end(), [tabOrder](const ControlRow& row) {
+    return row.tabOrder >= 0 && row.tabOrder < tabOrder;
+  });
+  QCOMPARE(stops.indexOf(control), rank);
+}
+
+void Form1Test::windowCannotBeMaximised() {
+  TForm1 form;
+  QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QCOMPARE(form.minimumSize(), QSize(459, 425));
+  QCOMPARE(form.maximumSize(), QSize(459, 425));
+}
+
+void Form1Test::speedControlStartsAt20() {
+  TForm1 form;
+  auto* speed = form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+  QVERIFY(speed != nullptr);
+  QCOMPARE(speed->orientation(), Qt::Horizontal);
+  QCOMPARE(speed->minimum(), 0);
+  QCOMPARE(speed->maximum(), 100);
+  QCOMPARE(speed->value(), 20);
+  QCOMPARE(speed->singleStep(), 1);
+  QCOMPARE(speed->pageStep(), 1);
+}
+
+void Form1Test::startUpEmptiesEveryCellAndClearsStopFlag() {
+  StopFlag = true;
+  TForm1 form;
+  form.FormCreate();
+  QCOMPARE(StopFlag, false);
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const QString name = QStringLiteral("Edit%1").arg((r - 1) * 9 + c);
+      QCOMPARE(form.Cell(c, r), form.findChild<QLineEdit*>(name));
+      QCOMPARE(form.Cell(c, r)->text(), QStringLiteral(" "));
+    }
+  }
+}
+
+void Form1Test::closingSetsStopFlag() {
+  QVERIFY(showForm());
+  QCOMPARE(StopFlag, false);
+  QVERIFY(form_->close());
+  QCOMPARE(StopFlag, true);
+  QVERIFY(!form_->isVisible());
+}
+
+// Keys as X11 delivers them: with their texts, control characters included.
+void Form1Test::typing_data() {
+  QTest::addColumn<int>("cell");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("cursor");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("after");
+  QTest::addColumn<QString>("focus");
+
+  const int none = Qt::NoModifier;
+  const int end = -1;
+  QTest::newRow("5 replaces 3 and moves on")
+      << 1 << "3" << end << int(Qt::Key_5) << none << "5" << "5" << "Edit2";
+  QTest::newRow("keypad 5 too")
+      << 1 << "3" << end << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << "5" << "Edit2";
+  QTest::newRow("space empties and moves on")
+      << 40 << "7" << end << int(Qt::Key_Space) << none << " " << " " << "Edit41";
+  QTest::newRow("Edit9 moves on to Edit10")
+      << 9 << " " << end << int(Qt::Key_4) << none << "4" << "4" << "Edit10";
+  QTest::newRow("Edit81 moves on to Load")
+      << 81 << " " << end << int(Qt::Key_9) << none << "9" << "9" << "Load";
+  QTest::newRow("0 changes nothing")
+      << 1 << "3" << end << int(Qt::Key_0) << none << "0" << "3" << "Edit1";
+  QTest::newRow("a changes nothing")
+      << 1 << "3" << end << int(Qt::Key_A) << none << "a" << "3" << "Edit1";
+  QTest::newRow("punctuation changes nothing")
+      << 1 << "3" << end << int(Qt::Key_Period) << none << "." << "3" << "Edit1";
+  QTest::newRow("Backspace changes nothing")
+      << 1 << "3" << end << int(Qt::Key_Backspace) << none << "\b" << "3" << "Edit1";
+  QTest::newRow("Enter changes nothing")
+      << 1 << "3" << end << int(Qt::Key_Return) << none << "\r" << "3" << "Edit1";
+  QTest::newRow("Ctrl+V changes nothing")
+      << 1 << "3" << end << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "3" << "Edit1";
+  QTest::newRow("Ctrl+5 changes nothing")
+      << 1 << "3" << end << int(Qt::Key_5) << int(Qt::ControlModifier) << "5" << "3" << "Edit1";
+  QTest::newRow("Delete empties the cell as the edit does")
+      << 1 << "3" << 0 << int(Qt::Key_Delete) << none << "\x7f" << "" << "Edit1";
+  QTest::newRow("Tab moves on and keeps the text")
+      << 1 << "3" << end << int(Qt::Key_Tab) << none << "\t" << "3" << "Edit2";
+}
+
+void Form1Test::typing() {
+  QFETCH(int, cell);
+  QFETCH(QString, before);
+  QFETCH(int, cursor);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, text);
+  QFETCH(QString, after);
+  QFETCH(QString, focus);
+
+  QVERIFY(showForm());
+  auto* edit = form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(cell));
+  QVERIFY(edit != nullptr);
+  edit->setFocus();
+  edit->setText(before);
+  if (cursor >= 0) edit->setCursorPosition(cursor);
+
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+
+  QCOMPARE(edit->text(), after);
+  QVERIFY(QApplication::focusWidget() != nullptr);
+  QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+}  // namespace nonagrid::test
+
+QTEST_MAIN(nonagrid::test::Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,53 @@
+// A private Xvfb server for tests that watch real program windows, and a small X client
+// that lists the top-level windows on it and acts on them as a user would.
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+namespace nonagrid::test {
+
+// Starts Xvfb on a free display number and stops it when destroyed.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // ":N" once the server runs, empty if it could not be started.
+  QString name() const { return name_; }
+
+ private:
+  QProcess server_;
+  QString name_;
+};
+
+struct TopWindow {
+  unsigned long id = 0;
+  qint64 pid = 0;  // the owning process, from _NET_WM_PID; 0 when unknown
+  QString title;   // _NET_WM_NAME
+  bool viewable = false;
+};
+
+// A connection to an X display.
+class X11Client {
+ public:
+  explicit X11Client(const QString& display);
+  ~X11Client();
+  X11Client(const X11Client&) = delete;
+  X11Client& operator=(const X11Client&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+  QList<TopWindow> topWindows() const;
+  // Gives the window the keyboard focus and presses and releases Return in it.
+  void pressReturn(unsigned long window) const;
+  // Asks the window to close, as its title bar's close button does.
+  void requestClose(unsigned long window) const;
+
+ private:
+  void* display_ = nullptr;
+};
+
+}  // namespace nonagrid::test

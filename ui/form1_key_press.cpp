@@ -1,0 +1,31 @@
+// Typing into the grid: each cell holds one character, a space or a digit 1-9.
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "ui/cell_key.h"
+#include "ui/form1.h"
+
+namespace nonagrid {
+
+// Installed on the 81 cells only.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  return Edit1KeyPress(static_cast<QLineEdit*>(watched), static_cast<const QKeyEvent&>(*event));
+}
+
+bool TForm1::Edit1KeyPress(QLineEdit* sender, const QKeyEvent& key) {
+  switch (ClassifyCellKey(key.key(), key.modifiers(), key.text())) {
+    case CellKey::Entry:
+      sender->setText(key.text());
+      focusNextChild();
+      return true;
+    case CellKey::Ignored:
+      return true;
+    case CellKey::Ordinary:
+      break;
+  }
+  return false;
+}
+
+}  // namespace nonagrid
