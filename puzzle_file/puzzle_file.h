@@ -28,17 +28,24 @@ struct TPuzzleWriteResult {
 // path is UTF-8. Fails with "File access error" when the file cannot be opened or read,
 // "File format error" when one of the first 9 lines is not exactly 9 characters long (or
 // there are fewer than 9), "Invalid character in format" for any other character than a
-// space or a digit 0-9 in a line of 9; the first faulty line decides. Never a partial grid.
+// space or a digit 0-9 in a line of 9; the first faulty line decides, and within a line the
+// length is judged before the characters. Never a partial grid. Only a regular file is
+// read: a directory, a device or a FIFO gives "File access error" without waiting.
 TPuzzleReadResult ReadPuzzleFile(const std::string& path);
 
-// The same reading rules over an open stream; the file reader and the fuzzer share it.
+// The same reading rules over an open stream; the file reader and the fuzzer share it. A
+// stream that has already failed, or goes bad while it is read, gives "File access error".
+// Reads no more than it needs: at most the first 10 characters of each of the 9 lines and
+// the line ends between them, so a huge line costs neither memory nor time.
 TPuzzleReadResult ReadPuzzleStream(std::istream& in);
 
 // Replaces the file at path (UTF-8) with the grid, atomically: the old file survives any
 // failure untouched and no temporary file is left behind. A grid with a cell that is not
 // exactly one space or one digit 0-9 is refused before the disk is touched, with "Cannot
 // save: the cell in row R, column C does not hold a single digit or space"; any
-// input/output failure gives "File access error".
+// input/output failure gives "File access error". Saving needs write access to the folder,
+// not only to the file, and an existing path that is not a regular file (a device, a FIFO)
+// is not replaced.
 TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TPuzzleTexts& texts);
 
 }  // namespace nonagrid

@@ -1,0 +1,61 @@
+// Opening a puzzle file for reading. Only a regular file is read: a directory, a device or a
+// FIFO is refused, so that reading can neither hang nor run on forever.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <istream>
+#include <string>
+
+#include "puzzle_file/fd_read_buffer.h"
+#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/puzzle_format.h"
+
+namespace nonagrid {
+namespace {
+
+class ScopedFd {
+ public:
+  explicit ScopedFd(int fd) : fd_(fd) {}
+  ~ScopedFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ScopedFd(const ScopedFd&) = delete;
+  ScopedFd& operator=(const ScopedFd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opening without O_NONBLOCK would wait for a writer when the path names a FIFO. The file
+// type is then checked on the opened descriptor, so it cannot be swapped in between.
+int OpenForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool ClearNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != -1;
+}
+
+}  // namespace
+
+TPuzzleReadResult ReadPuzzleFile(const std::string& path) {
+  const ScopedFd file(OpenForReading(path));
+  if (file.get() < 0 || !IsRegularFile(file.get()) || !ClearNonBlocking(file.get())) {
+    TPuzzleReadResult result;
+    result.ErrorText = kFileAccessError;
+    return result;
+  }
+  FdReadBuffer buffer(file.get());
+  std::istream in(&buffer);
+  return ReadPuzzleStream(in);
+}
+
+}  // namespace nonagrid

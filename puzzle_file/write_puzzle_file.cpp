@@ -1,0 +1,82 @@
+// Saving a grid. The grid is checked first, so that nothing is written that the reader
+// would refuse; the file is then replaced atomically through QSaveFile, which writes a
+// temporary file beside the target and renames it over the target only on commit, and
+// removes it on any failure.
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <string>
+
+#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/puzzle_format.h"
+
+namespace nonagrid {
+namespace {
+
+bool IsSaveableCell(const std::string& text) {
+  return text.size() == 1 && IsCellCharacter(text[0]);
+}
+
+// The message for the first cell, in the order the file is written, that cannot be saved;
+// empty when every cell can.
+std::string UnsaveableCellMessage(const TPuzzleTexts& texts) {
+  for (int r = 1; r <= kPuzzleRows; ++r) {
+    for (int c = 1; c <= kPuzzleColumns; ++c) {
+      if (!IsSaveableCell(texts[c - 1][r - 1])) {
+        return "Cannot save: the cell in row " + std::to_string(r) + ", column " +
+               std::to_string(c) + " does not hold a single digit or space";
+      }
+    }
+  }
+  return {};
+}
+
+QByteArray FileContents(const TPuzzleTexts& texts) {
+  QByteArray contents;
+  contents.reserve(kPuzzleRows * (kPuzzleColumns + 2));
+  for (int r = 1; r <= kPuzzleRows; ++r) {
+    for (int c = 1; c <= kPuzzleColumns; ++c) contents.append(texts[c - 1][r - 1][0]);
+    contents.append("\r\n");
+  }
+  return contents;
+}
+
+// An existing target that is not a regular file (a device, a FIFO, a directory) is
+// refused: renaming over it would replace it rather than write to it.
+bool IsReplaceable(const QString& path) {
+  const QFileInfo existing(path);
+  return !existing.exists() || existing.isFile();
+}
+
+// Everything is written, flushed and synced before commit(): QSaveFile (Qt 6.4) would still
+// rename the temporary file over the target after a failed flush, putting a truncated file
+// in place of the old one, and it ignores a failed sync.
+bool ReplaceFile(const QString& path, const QByteArray& contents) {
+  if (!IsReplaceable(path)) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(contents) != contents.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace
+
+TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TPuzzleTexts& texts) {
+  TPuzzleWriteResult result;
+  result.ErrorText = UnsaveableCellMessage(texts);
+  if (!result.ErrorText.empty()) return result;
+  if (!ReplaceFile(QString::fromStdString(path), FileContents(texts))) {
+    result.ErrorText = kFileAccessError;
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace nonagrid

@@ -1,0 +1,147 @@
+#include "file_system_conditions.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace nonagrid::testing {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::string ErrorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t count = ::write(fd, text.data() + done, text.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    done += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return text;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+bool WriteProcFile(const char* path, const std::string& text) {
+  const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, text);
+  ::close(fd);
+  return written;
+}
+
+// Root may make a mount namespace outright; anyone else needs a user namespace in which
+// they are root.
+std::string EnterPrivateMountNamespace() {
+  if (::unshare(CLONE_NEWNS) == 0) return {};
+  const std::string as_root = ErrorText("unshare(CLONE_NEWNS)");
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+    return as_root + "; " + ErrorText("unshare(CLONE_NEWUSER | CLONE_NEWNS)");
+  }
+  if (!WriteProcFile("/proc/self/setgroups", "deny") ||
+      !WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+      !WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+    return ErrorText("mapping ids in a user namespace");
+  }
+  return {};
+}
+
+std::string MountPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes) {
+  std::string problem = EnterPrivateMountNamespace();
+  if (!problem.empty()) return problem;
+  // Without this, a mount below a shared mount would show in the parent's namespace too.
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return ErrorText("making mounts private");
+  }
+  const std::string options = "size=" + std::to_string(size_bytes);
+  if (::mount("nonagrid-test", mount_point.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+              options.c_str()) != 0) {
+    return ErrorText("mounting a tmpfs");
+  }
+  return {};
+}
+
+// The child's report: 'M' and the check's failure text, or 'N' and the setup problem.
+std::string RunChild(const std::string& mount_point, std::size_t size_bytes,
+                     const std::function<std::string()>& check) {
+  const std::string problem = MountPrivateTmpfs(mount_point, size_bytes);
+  if (!problem.empty()) return "N" + problem;
+  try {
+    return "M" + check();
+  } catch (const std::exception& error) {
+    return std::string("M") + "exception: " + error.what();
+  }
+}
+
+}  // namespace
+
+ScopedOrdinaryUser::ScopedOrdinaryUser() : was_root_(::geteuid() == 0) {
+  ok_ = !was_root_ || (::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);
+}
+
+ScopedOrdinaryUser::~ScopedOrdinaryUser() {
+  if (was_root_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(rlim_t limit) {
+  if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) std::abort();
+  saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved_;
+  limited.rlim_cur = limit;
+  if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) std::abort();
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+  if (::setrlimit(RLIMIT_FSIZE, &saved_) != 0) std::abort();
+  std::signal(SIGXFSZ, saved_handler_);
+}
+
+PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
+                                      const std::function<std::string()>& check) {
+  int channel[2];
+  if (::pipe2(channel, O_CLOEXEC) != 0) return {false, ErrorText("pipe"), {}};
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(channel[0]);
+    ::close(channel[1]);
+    return {false, ErrorText("fork"), {}};
+  }
+  if (child == 0) {
+    ::close(channel[0]);
+    const bool reported = WriteAll(channel[1], RunChild(mount_point, size_bytes, check));
+    ::_exit(reported ? 0 : 1);
+  }
+  ::close(channel[1]);
+  const std::string report = ReadAll(channel[0]);
+  ::close(channel[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty()) {
+    return {true, {}, "the child process ended abnormally"};
+  }
+  if (report[0] == 'N') return {false, report.substr(1), {}};
+  return {true, {}, report.substr(1)};
+}
+
+}  // namespace nonagrid::testing

@@ -1,0 +1,59 @@
+// Hostile file system conditions for the failure tests, set up without special hardware.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <csignal>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace nonagrid::testing {
+
+// While alive, file permission bits bind this process even when it runs as root, which
+// they otherwise do not: root takes the effective user and group of nobody. Everything the
+// test touches meanwhile must be open to others (ScratchFolder is).
+class ScopedOrdinaryUser {
+ public:
+  ScopedOrdinaryUser();
+  ~ScopedOrdinaryUser();
+  ScopedOrdinaryUser(const ScopedOrdinaryUser&) = delete;
+  ScopedOrdinaryUser& operator=(const ScopedOrdinaryUser&) = delete;
+
+  // False if root could not give up its rights.
+  bool ok() const { return ok_; }
+
+ private:
+  bool was_root_ = false;
+  bool ok_ = false;
+};
+
+// While alive, writing a regular file beyond limit bytes fails with EFBIG, the way writing
+// onto a full disk fails part-way; the SIGXFSZ that comes with it is ignored.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t limit);
+  ~ScopedFileSizeLimit();
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*saved_handler_)(int) = nullptr;
+};
+
+struct PrivateTmpfsOutcome {
+  bool mounted = false;
+  std::string setup_problem;  // why the tmpfs could not be mounted
+  std::string failure;        // what check reported; empty if all was well
+};
+
+// Runs check in a child process that has its own mount namespace with a tmpfs of
+// size_bytes on mount_point (an existing, empty folder). Only the child sees that tmpfs and
+// it goes with the child. check returns what went wrong, or an empty text. Needs root or
+// unprivileged user namespaces; otherwise the outcome is not mounted.
+PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
+                                      const std::function<std::string()>& check);
+
+}  // namespace nonagrid::testing

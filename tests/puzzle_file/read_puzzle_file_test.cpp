@@ -1,0 +1,132 @@
+// Opening files for reading: the fixtures, and everything that is not a readable file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "file_system_conditions.h"
+#include "puzzle_file/puzzle_file.h"
+#include "puzzle_grids.h"
+#include "scratch_folder.h"
+
+namespace nonagrid::testing {
+namespace {
+
+class ReadFixtureTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReadFixtureTest, ReadsThePuzzle) {
+  const TPuzzleReadResult result = ReadPuzzleFile(Fixture(GetParam()));
+  ASSERT_TRUE(result.ok) << result.ErrorText;
+  EXPECT_EQ(result.texts, TextsFromRows(kPuzzleRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ReadFixtureTest, ::testing::ValuesIn(kPuzzleFixtures),
+                         FixtureName);
+
+TEST(ReadPuzzleFileTest, NineLinesOfSpacesReadAsAnEmptyGrid) {
+  const TPuzzleReadResult result = ReadPuzzleFile(Fixture("blank.txt"));
+  ASSERT_TRUE(result.ok) << result.ErrorText;
+  for (const auto& column : result.texts) {
+    for (const std::string& text : column) EXPECT_EQ(text, " ");
+  }
+}
+
+TEST(ReadPuzzleFileTest, HugeFileWithoutLineEndsIsAFormatErrorAtOnce) {
+  const ScratchFolder folder;
+  const std::string path = folder.Path("huge.txt");
+  WriteBytes(path, "");
+  // A sparse file: 8 GiB of zero bytes that take no room on disk.
+  ASSERT_EQ(::truncate(path.c_str(), 8LL << 30), 0);
+  EXPECT_EQ(ReadPuzzleFile(path).ErrorText, "File format error");
+}
+
+std::size_t OpenDescriptorCount() {
+  return static_cast<std::size_t>(std::distance(
+      std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+// The file is closed on every path on which it was opened: success, each message, and a
+// file that is opened and then found not to be a regular one.
+TEST(ReadPuzzleFileTest, LeavesNoFileOpen) {
+  const ScratchFolder folder;
+  WriteBytes(folder.Path("short.txt"), "123\r\n");
+  WriteBytes(folder.Path("letter.txt"), "12345678x\r\n");
+  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0644), 0);
+  const std::size_t before = OpenDescriptorCount();
+  for (const std::string& path :
+       {Fixture("grid_crlf.txt"), folder.Path("short.txt"), folder.Path("letter.txt"),
+        folder.Path("fifo"), folder.path(), folder.Path("missing.txt")}) {
+    ReadPuzzleFile(path);
+  }
+  EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+struct AccessCase {
+  std::string name;
+  // Makes what is to be read in the folder and gives its path.
+  std::function<std::string(const ScratchFolder&)> prepare;
+  bool as_ordinary_user = false;
+};
+
+std::string AccessCaseName(const ::testing::TestParamInfo<AccessCase>& info) {
+  return info.param.name;
+}
+
+void PrintTo(const AccessCase& param, std::ostream* out) { *out << param.name; }
+
+class ReadAccessFailureTest : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(ReadAccessFailureTest, IsAnAccessError) {
+  const ScratchFolder folder;
+  const std::string path = GetParam().prepare(folder);
+  TPuzzleReadResult result;
+  if (GetParam().as_ordinary_user) {
+    const ScopedOrdinaryUser user;
+    ASSERT_TRUE(user.ok()) << "cannot take the rights of an ordinary user";
+    result = ReadPuzzleFile(path);
+  } else {
+    result = ReadPuzzleFile(path);
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.ErrorText, "File access error");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReadAccessFailureTest,
+    ::testing::Values(
+        AccessCase{"MissingFile", [](const ScratchFolder& f) { return f.Path("missing.txt"); }},
+        AccessCase{"EmptyPath", [](const ScratchFolder&) { return std::string(); }},
+        AccessCase{"Folder", [](const ScratchFolder& f) { return f.path(); }},
+        AccessCase{"PathBelowAFile",
+                   [](const ScratchFolder& f) {
+                     WriteBytes(f.Path("plain.txt"), Join(kPuzzleRows, "\r\n"));
+                     return f.Path("plain.txt/puzzle.txt");
+                   }},
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        AccessCase{"Fifo",
+                   [](const ScratchFolder& f) {
+                     const std::string path = f.Path("fifo");
+                     if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo");
+                     return path;
+                   }},
+        // Without a check these two would read as a format error (empty, or all zero bytes).
+        AccessCase{"DevNull", [](const ScratchFolder&) { return std::string("/dev/null"); }},
+        AccessCase{"DevZero", [](const ScratchFolder&) { return std::string("/dev/zero"); }},
+        AccessCase{"UnreadableFile",
+                   [](const ScratchFolder& f) {
+                     const std::string path = f.Path("secret.txt");
+                     WriteBytes(path, Join(kPuzzleRows, "\r\n"));
+                     ::chmod(path.c_str(), 0);
+                     return path;
+                   },
+                   true}),
+    AccessCaseName);
+
+}  // namespace
+}  // namespace nonagrid::testing
