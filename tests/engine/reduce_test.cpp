@@ -1,0 +1,149 @@
+#include "engine/reduce.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/engine/test_boards.h"
+
+namespace nonagrid {
+namespace {
+
+// Both narrowing functions must follow every rule below; Reduce also on strings that are
+// not ascending digit sets, where it falls back to the literal road.
+struct TReducer {
+  const char* name;
+  void (*reduce)(TBoard&);
+};
+
+const TReducer kReducers[] = {{"Reduce", &Reduce}, {"ReduceStepByStep", &ReduceStepByStep}};
+
+struct TReduceCase {
+  const char* name;
+  std::string fill;
+  std::vector<TCellText> before;
+  std::vector<TCellText> changes;  // the cells that differ afterwards
+};
+
+void PrintTo(const TReducer& reducer, std::ostream* out) { *out << reducer.name; }
+void PrintTo(const TReduceCase& rule, std::ostream* out) { *out << rule.name; }
+
+std::vector<TCellText> Row(int r, std::string text, int except_c) {
+  std::vector<TCellText> cells;
+  for (int c = 1; c <= 9; ++c) {
+    if (c != except_c) cells.push_back({c, r, text});
+  }
+  return cells;
+}
+
+std::vector<TCellText> Join(std::vector<TCellText> a, const std::vector<TCellText>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const TReduceCase kCases[] = {
+    {"AllOpenStaysUnchanged", "123456789", {}, {}},
+    // Peer 3 of (5, 5) is (3, 5), peer 12 is (5, 4). The cell is fixed by the first and
+    // emptied by the second within one visit.
+    {"CellEmptiedInOneVisit", "", {{5, 5, "12"}, {3, 5, "1"}, {5, 4, "2"}}, {{5, 5, ""}}},
+    // 3 fits nowhere else in row 1, but a two-candidate cell is never a hidden single.
+    {"TwoCandidateCellNotExamined",
+     "123456789",
+     Join({{1, 1, "13"}}, Row(1, "12456789", 1)),
+     {}},
+    // (2, 4) is the only place for 9 in row 4, (2, 6) the only one for 8 in row 6 and (3, 1)
+    // the only one for 7 in row 1. Fixing (2, 4) ends column 2 for this call.
+    {"HiddenSingleEndsItsColumn",
+     "123456789",
+     Join(Join(Row(4, "12345678", 2), Row(6, "12345679", 2)), Row(1, "12345689", 3)),
+     {{2, 4, "9"}, {3, 1, "7"}}},
+    // Row: 3; column: 1. The row is matched first.
+    {"RowBeforeColumn", "", {{5, 5, "123"}, {1, 5, "12"}, {5, 1, "23"}}, {{5, 5, "3"}}},
+    // Row: nothing; column: 3; box: 1.
+    {"ColumnBeforeBox",
+     "",
+     {{5, 5, "123"}, {1, 5, "123"}, {5, 1, "12"}, {4, 4, "23"}},
+     {{5, 5, "3"}}},
+    // Row and column: nothing; box: 3.
+    {"BoxLast",
+     "",
+     {{5, 5, "123"}, {1, 5, "123"}, {5, 1, "123"}, {4, 4, "12"}},
+     {{5, 5, "3"}}},
+    {"FixedCellsNeverChange", "", {{1, 1, "5"}, {2, 1, "5"}, {1, 5, "59"}}, {{1, 5, "9"}}},
+    // Both open cells of row 1 need 2. (3, 1) is visited first and takes it; (7, 1) then
+    // loses 2 to it and 1 to (5, 1).
+    {"FirstVisitedTakesTheDigit",
+     "",
+     {{3, 1, "12"}, {7, 1, "12"}, {5, 1, "1"}},
+     {{3, 1, "2"}, {7, 1, ""}}},
+    // Here the 1 that forbids (3, 1) its digit only appears when (3, 6) loses its 3, after
+    // (3, 1) was visited, so the later cell (7, 1) takes the 2 and (3, 1) is emptied in the
+    // next sweep.
+    {"LaterVisitedTakesTheDigit",
+     "",
+     {{3, 1, "12"}, {7, 1, "12"}, {3, 6, "13"}, {3, 8, "3"}, {7, 5, "1"}},
+     {{3, 1, ""}, {7, 1, "2"}, {3, 6, "1"}}},
+    // Strings that are not ascending digit sets.
+    {"UnorderedStringLosesTheFixedDigit", "", {{1, 1, "21"}, {1, 9, "1"}}, {{1, 1, "2"}}},
+    {"OrderKept", "", {{1, 1, "321"}, {1, 2, "2"}}, {{1, 1, "31"}}},
+    {"OneFixedPeerDeletesOneOccurrence", "", {{1, 1, "11"}, {2, 1, "1"}}, {{1, 1, "1"}}},
+    {"TwoFixedPeersDeleteTwoOccurrences",
+     "",
+     {{1, 1, "11"}, {2, 1, "1"}, {3, 1, "1"}},
+     {{1, 1, ""}}},
+    {"ZeroActsAsAFixedPeer", "", {{1, 1, "04"}, {1, 2, "0"}}, {{1, 1, "4"}}},
+    {"LetterActsAsAFixedPeer", "", {{1, 1, "a1"}, {2, 2, "a"}}, {{1, 1, "1"}}},
+    {"LetterAsHiddenSingle", "", Join({{1, 1, "x12"}}, Row(1, "12", 1)), {{1, 1, "x"}}},
+};
+
+class ReduceRules : public testing::TestWithParam<std::tuple<TReducer, TReduceCase>> {};
+
+TEST_P(ReduceRules, GivesTheBoardDerivedByHand) {
+  const auto& [reducer, rule] = GetParam();
+  TBoard board = BoardOf(rule.fill, rule.before);
+  const TBoard expected = With(board, rule.changes);
+  reducer.reduce(board);
+  EXPECT_EQ(board, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReduceRules, testing::Combine(testing::ValuesIn(kReducers), testing::ValuesIn(kCases)),
+    [](const testing::TestParamInfo<ReduceRules::ParamType>& param_info) {
+      const TReduceCase& rule = std::get<1>(param_info.param);
+      return std::string(rule.name) + "_" + std::get<0>(param_info.param).name;
+    });
+
+class ReduceByEither : public testing::TestWithParam<TReducer> {};
+
+// Row 1 holds 1 to 8 in columns 1 to 8, every other cell is open: (9, 1) becomes 9 in the
+// first sweep; every other open cell loses the digits of its row 1 cell and, in rows 2
+// and 3, those of its box.
+TEST_P(ReduceByEither, FixesTheLastCellOfARow) {
+  std::vector<TCellText> row;
+  for (int c = 1; c <= 8; ++c) row.push_back({c, 1, std::to_string(c)});
+  TBoard board = BoardOf("123456789", row);
+  GetParam().reduce(board);
+
+  TBoard expected = BoardOf("", row);
+  expected.SetCell(9, 1, "9");
+  const std::string band_rows[] = {"456789", "123789", "123456"};
+  for (int c = 1; c <= 9; ++c) {
+    std::string without_column_digit = "123456789";
+    without_column_digit.erase(c - 1, 1);
+    for (int r = 2; r <= 9; ++r) {
+      expected.SetCell(c, r, r <= 3 ? band_rows[(c - 1) / 3] : without_column_digit);
+    }
+  }
+  EXPECT_EQ(board, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reducers, ReduceByEither, testing::ValuesIn(kReducers),
+                         [](const testing::TestParamInfo<TReducer>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
+}  // namespace
+}  // namespace nonagrid
