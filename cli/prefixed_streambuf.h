@@ -1,0 +1,26 @@
+// Putting back the start of a stream that cannot seek (standard input, a pipe).
+#pragma once
+
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace nonagrid {
+
+// A read-only stream buffer that yields prefix and then everything source still holds.
+// source must outlive it; a read error of source reaches the istream reading from this
+// buffer as an exception, which the istream turns into its bad state.
+class TPrefixedStreambuf : public std::streambuf {
+ public:
+  TPrefixedStreambuf(std::string prefix, std::streambuf& source);
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  std::string prefix_;
+  std::streambuf& source_;
+  std::vector<char> buffer_;
+};
+
+}  // namespace nonagrid

@@ -1,0 +1,168 @@
+#include "cli/puzzle_source.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "cli/collection_line.h"
+#include "cli/grid_file_detect.h"
+#include "puzzle_file/puzzle_file.h"
+
+namespace nonagrid {
+namespace {
+
+std::optional<std::uint64_t> RegularFileSize(const std::string& name) {
+  if (name == kStandardInputName) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  const std::filesystem::path path(name);
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    return std::nullopt;
+  }
+  return size;
+}
+
+std::string ErrnoText() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
+
+}  // namespace
+
+TPuzzleSource::TPuzzleSource(std::vector<std::string> names, std::istream& standardInput,
+                             TReport report)
+    : names_(std::move(names)), standardInput_(standardInput), report_(std::move(report)) {
+  if (names_.empty()) {
+    names_.emplace_back(kStandardInputName);
+  }
+  std::uint64_t total = 0;
+  bool allKnown = true;
+  for (const std::string& name : names_) {
+    sizes_.push_back(RegularFileSize(name));
+    allKnown = allKnown && sizes_.back().has_value();
+    total += sizes_.back().value_or(0);
+  }
+  if (allKnown) {
+    totalBytes_ = total;
+  }
+}
+
+TPuzzleSource::~TPuzzleSource() = default;
+
+bool TPuzzleSource::Next(TBoard& board) {
+  for (;;) {
+    if (collection_) {
+      if (NextCollectionPuzzle(board)) {
+        return true;
+      }
+      FinishInput();
+    }
+    if (nextInput_ == names_.size()) {
+      return false;
+    }
+    const std::string& name = names_[nextInput_++];
+    if (OpenInput(name, board)) {
+      return true;
+    }
+  }
+}
+
+// Leaves a collection open for NextCollectionPuzzle; true when the input was a grid file
+// and board holds its puzzle.
+bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
+  currentName_ = name;
+  std::istream* in = &standardInput_;
+  if (name != kStandardInputName) {
+    errno = 0;
+    file_ = std::make_unique<std::ifstream>(name, std::ios::binary);
+    if (!file_->is_open()) {
+      ReportFault(name + ": cannot open: " + ErrnoText());
+      FinishInput();
+      return false;
+    }
+    in = file_.get();
+  }
+
+  std::string start = ReadFirstLineStart(*in);
+  if (in->bad()) {
+    ReportReadError();
+    FinishInput();
+    return false;
+  }
+  if (IsGridFileStart(start)) {
+    const bool read = ReadGridFile(name, *in, std::move(start), board);
+    FinishInput();
+    return read;
+  }
+  collectionBuffer_ = std::make_unique<TPrefixedStreambuf>(std::move(start), *in->rdbuf());
+  collection_ = std::make_unique<std::istream>(collectionBuffer_.get());
+  lineNumber_ = 0;
+  return false;
+}
+
+bool TPuzzleSource::ReadGridFile(const std::string& name, std::istream& in, std::string start,
+                                 TBoard& board) {
+  TPuzzleReadResult grid;
+  const bool regularFile = sizes_[nextInput_ - 1].has_value();
+  if (!regularFile) {
+    // Standard input or a pipe cannot be read again from the start: hand the reader what was
+    // looked at, then the rest.
+    TPrefixedStreambuf replay(std::move(start), *in.rdbuf());
+    std::istream replayed(&replay);
+    grid = ReadPuzzleStream(replayed);
+  } else {
+    file_.reset();
+    grid = ReadPuzzleFile(name);
+  }
+  if (!grid.ok) {
+    ReportFault(name + ": " + grid.ErrorText);
+    return false;
+  }
+  board = BoardFromCellTexts(grid.texts);
+  return true;
+}
+
+bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
+  errno = 0;
+  while (std::getline(*collection_, line_)) {
+    ++lineNumber_;
+    currentBytes_ += line_.size() + 1;
+    switch (ParseCollectionLine(line_, board)) {
+      case TCollectionLine::kPuzzle:
+        return true;
+      case TCollectionLine::kSkipped:
+        break;
+      case TCollectionLine::kNotAPuzzle:
+        ++linesSkipped_;
+        ReportFault(currentName_ + ":" + std::to_string(lineNumber_) + ": not a puzzle");
+        break;
+    }
+  }
+  if (collection_->bad()) {
+    ReportReadError();
+  }
+  return false;
+}
+
+void TPuzzleSource::FinishInput() {
+  collection_.reset();
+  collectionBuffer_.reset();
+  file_.reset();
+  finishedBytes_ += sizes_[nextInput_ - 1].value_or(0);
+  currentBytes_ = 0;
+}
+
+void TPuzzleSource::ReportFault(const std::string& message) {
+  inputFault_ = true;
+  report_(message);
+}
+
+void TPuzzleSource::ReportReadError() {
+  ReportFault(currentName_ + ": cannot read: " + ErrnoText());
+}
+
+}  // namespace nonagrid

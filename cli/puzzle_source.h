@@ -1,0 +1,81 @@
+// The puzzles of nonagrid-solve's inputs, one after another in input order.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/prefixed_streambuf.h"
+#include "engine/board.h"
+
+namespace nonagrid {
+
+// The name under which standard input is given and named in messages.
+inline constexpr const char* kStandardInputName = "-";
+
+// Reads the inputs in turn. An input whose first line is 9 characters long is a grid file
+// and gives one puzzle (read with ReadPuzzleFile; standard input and pipes, which cannot be
+// read twice, with ReadPuzzleStream);
+// any other input is a collection, one puzzle a line. Faults are reported through report,
+// one line each without its line end, and the reading goes on with the next line or input:
+//   "NAME:LINE: not a puzzle"      a collection line that is no puzzle, comment or empty line
+//   "NAME: <message>"              a grid file the reader refused
+//   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
+class TPuzzleSource {
+ public:
+  using TReport = std::function<void(const std::string& message)>;
+
+  // names: the inputs in order, kStandardInputName for standardInput; none means standard
+  // input alone.
+  TPuzzleSource(std::vector<std::string> names, std::istream& standardInput, TReport report);
+  ~TPuzzleSource();
+  TPuzzleSource(const TPuzzleSource&) = delete;
+  TPuzzleSource& operator=(const TPuzzleSource&) = delete;
+
+  // The next puzzle; false once every input is read.
+  bool Next(TBoard& board);
+
+  // Collection lines reported as not a puzzle.
+  std::int64_t LinesSkipped() const { return linesSkipped_; }
+  // True once anything was reported: a line or an input could not be read.
+  bool HadInputFault() const { return inputFault_; }
+
+  // For showing progress: the bytes of input read so far, and their total when every input
+  // is a regular file (an estimate: the sizes are taken when reading starts).
+  std::uint64_t BytesRead() const { return finishedBytes_ + currentBytes_; }
+  std::optional<std::uint64_t> TotalBytes() const { return totalBytes_; }
+
+ private:
+  bool OpenInput(const std::string& name, TBoard& board);
+  bool ReadGridFile(const std::string& name, std::istream& in, std::string start, TBoard& board);
+  bool NextCollectionPuzzle(TBoard& board);
+  void FinishInput();
+  void ReportFault(const std::string& message);
+  void ReportReadError();
+
+  std::vector<std::string> names_;
+  std::vector<std::optional<std::uint64_t>> sizes_;  // of the inputs that are regular files
+  std::istream& standardInput_;
+  TReport report_;
+
+  std::size_t nextInput_ = 0;
+  std::string currentName_;
+  std::unique_ptr<std::ifstream> file_;
+  std::unique_ptr<TPrefixedStreambuf> collectionBuffer_;
+  std::unique_ptr<std::istream> collection_;
+  std::int64_t lineNumber_ = 0;
+  std::string line_;
+
+  std::int64_t linesSkipped_ = 0;
+  bool inputFault_ = false;
+  std::uint64_t finishedBytes_ = 0;
+  std::uint64_t currentBytes_ = 0;
+  std::optional<std::uint64_t> totalBytes_;
+};
+
+}  // namespace nonagrid

@@ -1,0 +1,59 @@
+#include "cli/recording_view.h"
+
+#include "cli/board_text.h"
+
+namespace nonagrid {
+namespace {
+
+void AppendColourName(std::string& out, TColor colour) {
+  if (colour == kRed) {
+    out += "red";
+  } else if (colour == kBlack) {
+    out += "black";
+  } else {
+    out += std::to_string(colour);
+  }
+}
+
+}  // namespace
+
+void TRecordingView::ShowBoard(const TBoard& board) {
+  lastBoard_ = board;
+  ++shows_;
+  if (lastCallWasBlack_) {
+    ++showsAfterBlack_;
+  }
+  lastCallWasBlack_ = false;
+  if (trace_) {
+    traceText_ += "show ";
+    AppendBoardText(traceText_, board);
+    traceText_ += '\n';
+  }
+}
+
+void TRecordingView::SetCellColor(int c, int r, TColor colour) {
+  lastCallWasBlack_ = colour == kBlack;
+  if (trace_) {
+    traceText_ += "color ";
+    traceText_ += std::to_string(c);
+    traceText_ += ' ';
+    traceText_ += std::to_string(r);
+    traceText_ += ' ';
+    AppendColourName(traceText_, colour);
+    traceText_ += '\n';
+  }
+}
+
+// The search shows a board once on entering a level, once after fixing each digit it
+// tries (just before descending into that level), and once after each failed descent,
+// right after turning the cell black. Every tried digit opens exactly one level, so
+//   shows = 1 + 2 * guesses + shows that directly follow a black colour.
+// A black colour that ends a level is followed by another black or by nothing.
+std::int64_t TRecordingView::Guesses() const {
+  if (shows_ == 0) {
+    return 0;
+  }
+  return (shows_ - 1 - showsAfterBlack_) / 2;
+}
+
+}  // namespace nonagrid

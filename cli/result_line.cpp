@@ -1,0 +1,19 @@
+#include "cli/result_line.h"
+
+#include "cli/board_text.h"
+
+namespace nonagrid {
+
+void AppendResultLine(std::string& out, const TResultFacts& facts, bool stats) {
+  AppendBoardText(out, facts.lastBoard);
+  out += facts.solved ? " solved" : " unsolved";
+  if (stats) {
+    out += " steps=";
+    out += std::to_string(facts.steps);
+    out += " guesses=";
+    out += std::to_string(facts.guesses);
+  }
+  out += '\n';
+}
+
+}  // namespace nonagrid

@@ -1,0 +1,20 @@
+// The closing line nonagrid-solve writes to standard error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nonagrid {
+
+struct TRunTotals {
+  std::int64_t puzzles = 0;
+  std::int64_t solved = 0;
+  std::int64_t unsolved = 0;
+  std::int64_t linesSkipped = 0;  // collection lines that were not a puzzle
+};
+
+// "P puzzles, S solved, U unsolved, K lines skipped, T s, R puzzles/s", without line end;
+// the rate is 0 when no measurable time has passed.
+std::string SummaryLine(const TRunTotals& totals, double seconds);
+
+}  // namespace nonagrid

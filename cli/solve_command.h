@@ -1,0 +1,30 @@
+// nonagrid-solve's work once its arguments are understood.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/solve_puzzle.h"
+
+namespace nonagrid {
+
+struct TSolveOptions {
+  TOutputOptions output;
+  int jobs = 1;                    // puzzles solved at a time, at least 1
+  std::vector<std::string> files;  // none, or "-", for standard input
+};
+
+struct TConsole {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  bool errIsTerminal = false;  // allows the progress bar
+};
+
+// Solves every puzzle of the inputs, prints one result line each to out in input order,
+// faults and a closing summary to err, and returns the exit status (see exit_status.h).
+int RunSolveCommand(const TSolveOptions& options, TConsole& console);
+
+}  // namespace nonagrid

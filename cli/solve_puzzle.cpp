@@ -1,0 +1,24 @@
+#include "cli/solve_puzzle.h"
+
+#include "cli/recording_view.h"
+#include "cli/result_line.h"
+#include "engine/engine.h"
+
+namespace nonagrid {
+
+TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options) {
+  TRecordingView view(options.trace);
+  TResultFacts facts;
+  facts.solved = Solve(board, view);
+  facts.lastBoard = view.LastBoard();
+  facts.steps = view.Steps();
+  facts.guesses = view.Guesses();
+
+  TSolvedPuzzle result;
+  result.solved = facts.solved;
+  result.text = view.TakeTrace();
+  AppendResultLine(result.text, facts, options.stats);
+  return result;
+}
+
+}  // namespace nonagrid

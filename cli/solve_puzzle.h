@@ -1,0 +1,22 @@
+// Solving one puzzle and writing down what nonagrid-solve prints for it.
+#pragma once
+
+#include <string>
+
+#include "engine/board.h"
+
+namespace nonagrid {
+
+struct TOutputOptions {
+  bool trace = false;  // every view call before the result line
+  bool stats = false;  // steps and guesses on the result line
+};
+
+struct TSolvedPuzzle {
+  bool solved = false;
+  std::string text;  // the trace, if asked for, then the result line; LF line ends
+};
+
+TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options);
+
+}  // namespace nonagrid

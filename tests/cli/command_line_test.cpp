@@ -1,0 +1,97 @@
+#include "cli/command_line.h"
+#include "cli_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/exit_status.h"
+
+namespace nonagrid {
+namespace {
+
+struct TParsed {
+  TCommandLine commandLine;
+  std::string out;
+  std::string err;
+};
+
+TParsed Parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "nonagrid-solve");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) {
+    argv.push_back(argument.c_str());
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  TParsed parsed;
+  parsed.commandLine = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  parsed.out = out.str();
+  parsed.err = err.str();
+  return parsed;
+}
+
+struct TRefusedCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class CommandLineRefused : public ::testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(CommandLineRefused, ExitsWithStatusTwoAndSaysWhy) {
+  const TParsed parsed = Parse(GetParam().arguments);
+  EXPECT_FALSE(parsed.commandLine.options);
+  EXPECT_EQ(parsed.commandLine.exitStatus, kExitBadInput);
+  EXPECT_FALSE(parsed.err.empty());
+  EXPECT_TRUE(parsed.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineRefused,
+    ::testing::Values(TRefusedCase{"UnknownOption", {"--fast"}},
+                      TRefusedCase{"NoJobs", {"--jobs", "0"}},
+                      TRefusedCase{"NegativeJobs", {"--jobs", "-2"}},
+                      TRefusedCase{"JobsNotANumber", {"--jobs", "two"}},
+                      TRefusedCase{"JobsMissing", {"--jobs"}}),
+    testing_support::TCaseName());
+
+TEST(CommandLine, HelpGoesToStandardOutput) {
+  const TParsed parsed = Parse({"--help"});
+  EXPECT_FALSE(parsed.commandLine.options);
+  EXPECT_EQ(parsed.commandLine.exitStatus, kExitAllSolved);
+  EXPECT_NE(parsed.out.find("--jobs"), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("Exit status"), std::string::npos) << parsed.out;
+  EXPECT_TRUE(parsed.err.empty());
+}
+
+TEST(CommandLine, VersionIsTheProjectVersion) {
+  const TParsed parsed = Parse({"--version"});
+  EXPECT_FALSE(parsed.commandLine.options);
+  EXPECT_EQ(parsed.commandLine.exitStatus, kExitAllSolved);
+  EXPECT_EQ(parsed.out, "nonagrid-solve 1.01\n");
+}
+
+TEST(CommandLine, TakesOptionsAndFilesInOrder) {
+  const TParsed parsed = Parse({"--stats", "a.txt", "-", "--jobs", "3", "--trace", "b.txt"});
+  ASSERT_TRUE(parsed.commandLine.options);
+  const TSolveOptions& options = *parsed.commandLine.options;
+  EXPECT_TRUE(options.output.trace);
+  EXPECT_TRUE(options.output.stats);
+  EXPECT_EQ(options.jobs, 3);
+  EXPECT_EQ(options.files, (std::vector<std::string>{"a.txt", "-", "b.txt"}));
+}
+
+TEST(CommandLine, DefaultsToStandardInputOnAllCores) {
+  const TParsed parsed = Parse({});
+  ASSERT_TRUE(parsed.commandLine.options);
+  const TSolveOptions& options = *parsed.commandLine.options;
+  EXPECT_FALSE(options.output.trace);
+  EXPECT_FALSE(options.output.stats);
+  EXPECT_GE(options.jobs, 1);
+  EXPECT_TRUE(options.files.empty());
+}
+
+}  // namespace
+}  // namespace nonagrid

@@ -1,0 +1,198 @@
+#include "cli/solve_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "cli_test_support.h"
+
+namespace nonagrid {
+namespace {
+
+using testing_support::kSolvedGrid;
+using testing_support::ReadWholeFile;
+using testing_support::TScratchDir;
+using testing_support::WithCell;
+
+// The first easy50 puzzle and its solution.
+const std::string kEasy =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kEasySolved = std::string(kSolvedGrid) + " solved\n";
+// Two 3s in the first row: contradictory from the start, shown once after reduction.
+const std::string kBroken = "33" + std::string(79, '.');
+// A line that is no puzzle: a letter among the 81 characters.
+const std::string kLetter = "x" + kEasy.substr(1);
+
+struct TRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+TRun RunCommand(TSolveOptions options, const std::string& standardInput = "") {
+  std::istringstream in(standardInput);
+  std::ostringstream out;
+  std::ostringstream err;
+  TConsole console{in, out, err, false};
+  TRun run;
+  run.status = RunSolveCommand(options, console);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+TSolveOptions Files(std::vector<std::string> files, int jobs = 2) {
+  TSolveOptions options;
+  options.jobs = jobs;
+  options.files = std::move(files);
+  return options;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+struct TStatusCase {
+  const char* name;
+  std::string input;
+  int status;
+  int resultLines;
+};
+
+class SolveCommandStatus : public ::testing::TestWithParam<TStatusCase> {};
+
+TEST_P(SolveCommandStatus, TellsTheWorstOutcome) {
+  const TStatusCase& test = GetParam();
+  const TRun run = RunCommand(Files({}), test.input);
+  EXPECT_EQ(run.status, test.status) << run.err;
+  EXPECT_EQ(Lines(run.out).size(), static_cast<std::size_t>(test.resultLines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SolveCommandStatus,
+    ::testing::Values(
+        TStatusCase{"NoPuzzles", "", kExitAllSolved, 0},
+        TStatusCase{"OnlyComments", "# nothing here\n\n", kExitAllSolved, 0},
+        TStatusCase{"AllSolved", kEasy + "\n" + kEasy + "\n", kExitAllSolved, 2},
+        TStatusCase{"SomeUnsolved", kEasy + "\n" + kBroken + "\n", kExitSomeUnsolved, 2},
+        TStatusCase{"BadLine", kEasy + "\n" + kLetter + "\n", kExitBadInput, 1},
+        TStatusCase{"BadLineOutranksUnsolved", kBroken + "\n" + kLetter + "\n", kExitBadInput, 1}),
+    testing_support::TCaseName());
+
+TEST(SolveCommand, ReportsBadLinesAndGoesOn) {
+  const std::string input = "# easy ones\r\n" + kEasy + "\r\n\r\n" + kLetter + "\r\n" +
+                            kEasy.substr(0, 80) + "\r\n" + kBroken + "\r\n";
+  const TRun run = RunCommand(Files({"-"}), input);
+  EXPECT_EQ(run.out, kEasySolved + kBroken + " unsolved\n");
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_NE(run.err.find("-:4: not a puzzle\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("-:5: not a puzzle\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("2 puzzles, 1 solved, 1 unsolved, 2 lines skipped, "), std::string::npos)
+      << run.err;
+}
+
+TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
+  const TScratchDir dir;
+  const std::string first = dir.Write("first.txt", kEasy + "\n" + kLetter + "\n");
+  const std::string grid = dir.Write("grid.txt", "000000000\r\n");  // a grid file cut short
+  const std::string missing = (dir.Path() / "missing.txt").string();
+  const std::string last = dir.Write("last.txt", kBroken);
+  const TRun run = RunCommand(Files({first, grid, missing, dir.Path().string(), "-", last}), kEasy);
+
+  EXPECT_EQ(run.out, kEasySolved + kEasySolved + kBroken + " unsolved\n");
+  EXPECT_EQ(run.status, kExitBadInput);
+  const std::vector<std::string> messages = Lines(run.err);
+  ASSERT_EQ(messages.size(), 5u) << run.err;
+  EXPECT_EQ(messages[0], first + ":2: not a puzzle");
+  EXPECT_EQ(messages[1], grid + ": File format error");
+  EXPECT_EQ(messages[2], missing + ": cannot open: No such file or directory");
+  EXPECT_EQ(messages[3].rfind(dir.Path().string() + ": cannot read", 0), 0u) << messages[3];
+  EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 lines skipped, ", 0), 0u);
+}
+
+struct TGridCase {
+  const char* name;
+  std::string file;
+  std::string result;
+  int status;
+};
+
+class SolveCommandGridFile : public ::testing::TestWithParam<TGridCase> {};
+
+// A grid file holds one puzzle; a 0 in it stands as a fixed cell that can never be right.
+TEST_P(SolveCommandGridFile, IsOnePuzzle) {
+  const TGridCase& test = GetParam();
+  const TScratchDir dir;
+  const TRun run = RunCommand(Files({dir.Write("puzzle.txt", test.file)}));
+  EXPECT_EQ(run.out, test.result);
+  EXPECT_EQ(run.status, test.status) << run.err;
+}
+
+std::string GridFile(const std::string& grid, const std::string& lineEnd) {
+  std::string file;
+  for (int r = 0; r < 9; ++r) {
+    file += grid.substr(r * 9, 9) + lineEnd;
+  }
+  return file;
+}
+
+const std::string kEasySpaces =
+    "  3 2 6  9  3 5  1  18 64    81 29  7       8  67 82    26 95  8  2 3  9  5 1 3  ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SolveCommandGridFile,
+    ::testing::Values(
+        TGridCase{"CrLf", GridFile(kEasySpaces, "\r\n"), kEasySolved, kExitAllSolved},
+        TGridCase{"Lf", GridFile(kEasySpaces, "\n"), kEasySolved, kExitAllSolved},
+        TGridCase{"LoneCr", GridFile(kEasySpaces, "\r"), kEasySolved, kExitAllSolved},
+        TGridCase{"FixedZero", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
+                  WithCell(kSolvedGrid, 5, 5, '0') + " unsolved\n", kExitSomeUnsolved},
+        TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"), "",
+                  kExitBadInput}),
+    testing_support::TCaseName());
+
+TEST(SolveCommand, ReadsAGridFileFromStandardInput) {
+  const std::string input = GridFile(kEasySpaces, "\r\n") + "anything after the grid\n";
+  const TRun run = RunCommand(Files({}), input);
+  EXPECT_EQ(run.out, kEasySolved);
+  EXPECT_EQ(run.status, kExitAllSolved) << run.err;
+}
+
+TEST(SolveCommand, FailsWhenTheResultsCannotBeWritten) {
+  std::istringstream in(kEasy);
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  std::ostringstream err;
+  TConsole console{in, out, err, false};
+  EXPECT_EQ(RunSolveCommand(Files({}), console), kExitBadInput);
+  EXPECT_EQ(err.str().rfind("nonagrid-solve: cannot write the results\n", 0), 0u) << err.str();
+}
+
+TEST(SolveCommand, KeepsInputOrderWithManyJobs) {
+  // Puzzles of very different effort: the easy one, a hard one, unsolvable and filled ones.
+  const std::string hard =
+      "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
+  const std::vector<std::string> puzzles = {kEasy, hard, kBroken, std::string(kSolvedGrid)};
+  std::string input;
+  for (int i = 0; i < 40; ++i) {
+    input += puzzles[(i * 7) % puzzles.size()] + "\n";
+  }
+  TSolveOptions options = Files({}, 1);
+  options.output = TOutputOptions{true, true};
+  const TRun one = RunCommand(options, input);
+  options.jobs = 4;
+  const TRun four = RunCommand(options, input);
+  EXPECT_EQ(four.out, one.out);
+  EXPECT_EQ(Lines(one.out).size() > 40u, true);
+}
+
+}  // namespace
+}  // namespace nonagrid
