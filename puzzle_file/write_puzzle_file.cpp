@@ -2,7 +2,9 @@
 // would refuse; the file is then replaced atomically through QSaveFile, which writes a
 // temporary file beside the target and renames it over the target only on commit, and
 // removes it on any failure.
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -51,6 +53,16 @@ bool IsReplaceable(const QString& path) {
   return !existing.exists() || existing.isFile();
 }
 
+// handle() is a C library descriptor on POSIX only; on Windows QSaveFile's own sync at
+// commit() is what the file gets.
+bool SyncToDisk([[maybe_unused]] int fd) {
+#ifdef _WIN32
+  return true;
+#else
+  return ::fsync(fd) == 0;
+#endif
+}
+
 // Everything is written, flushed and synced before commit(): QSaveFile (Qt 6.4) would still
 // rename the temporary file over the target after a failed flush, putting a truncated file
 // in place of the old one, and it ignores a failed sync.
@@ -58,7 +70,7 @@ bool ReplaceFile(const QString& path, const QByteArray& contents) {
   if (!IsReplaceable(path)) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(contents) != contents.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+  if (file.write(contents) != contents.size() || !file.flush() || !SyncToDisk(file.handle())) {
     file.cancelWriting();
     return false;
   }
