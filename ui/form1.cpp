@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
   CreateButtons();
   CreateSpeedControl();
   SetTabOrder();
+  CreateFileDialogs();
 }
 
 void TForm1::CreateCells() {

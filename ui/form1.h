@@ -6,7 +6,11 @@
 
 #include <QWidget>
 
+#include "engine/engine.h"
+#include "ui/repaint_pacer.h"
+
 class QCloseEvent;
+class QFileDialog;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +21,9 @@ namespace nonagrid {
 // The cell edits indexed [c - 1][r - 1]: column c and row r, both 1..9.
 using TCellEdits = std::array<std::array<QLineEdit*, 9>, 9>;
 
-class TForm1 : public QWidget {
+// The window is also the search's view: it writes every board the search reports into the
+// grid and waits between boards for the time the speed control asks.
+class TForm1 : public QWidget, public TSolveView {
   Q_OBJECT
 
  public:
@@ -36,6 +42,15 @@ class TForm1 : public QWidget {
   // The cell in column c and row r (both 1..9); valid after FormCreate.
   QLineEdit* Cell(int c, int r) const { return Cells[c - 1][r - 1]; }
 
+  // Writes the board into the cells, a fixed cell as its character and any other as " ",
+  // touching only the cells whose text differs; then waits (speed control position div 10)
+  // x 100 ms while handling window events as they come. Ends the process when the window
+  // has been closed meanwhile. Boards that are not waited on are repainted at most once a
+  // display frame.
+  void ShowBoard(const TBoard& board) override;
+  // The text colour of cell (c, r).
+  void SetCellColor(int c, int r, TColor colour) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -47,6 +62,7 @@ class TForm1 : public QWidget {
   void CreateSeparators();
   void SetTabOrder();
   bool BindCells();
+  void CreateFileDialogs();
 
   // Key handler of all 81 cells: a space or a digit 1-9 becomes the cell's text and moves
   // the focus to the next tab stop; any other key that types a character is swallowed;
@@ -56,12 +72,18 @@ class TForm1 : public QWidget {
   void StartClick();
   void LoadClick();
   void SaveClick();
+  // The cells' texts as UTF-8.
+  TCellTexts CellTexts() const;
+  void EnableCommands(bool enabled);
 
   TCellEdits Cells{};
   QPushButton* Load = nullptr;
   QPushButton* Save = nullptr;
   QPushButton* Start = nullptr;
   QScrollBar* ScrollBar1 = nullptr;
+  QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+  TRepaintPacer RepaintPacer;
 };
 
 }  // namespace nonagrid

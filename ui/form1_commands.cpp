@@ -1,12 +1,82 @@
 // The handlers of the Start, Load and Save buttons.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include "engine/engine.h"
+#include "puzzle_file/puzzle_file.h"
 #include "ui/form1.h"
+#include "ui/show_message.h"
 
 namespace nonagrid {
+namespace {
 
-void TForm1::StartClick() {}
+// The file the user chose in dialog, or an empty name when the dialog was cancelled.
+QString ChooseFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
 
-void TForm1::LoadClick() {}
+}  // namespace
 
-void TForm1::SaveClick() {}
+void TForm1::StartClick() {
+  // With the commands off, event handling inside the search can start nothing that would
+  // change the grid under it.
+  EnableCommands(false);
+  RepaintPacer.Begin();
+  const bool solved = Solve(BoardFromCellTexts(CellTexts()), *this);
+  RepaintPacer.End();
+  ShowMessage(this,
+              solved ? QStringLiteral("A solution found") : QStringLiteral("No solution found"));
+  EnableCommands(true);
+}
+
+void TForm1::LoadClick() {
+  const QString path = ChooseFile(*OpenDialog1);
+  if (path.isEmpty()) return;
+  const TPuzzleReadResult result = ReadPuzzleFile(path.toUtf8().toStdString());
+  if (!result.ok) {
+    // The grid stays as it was: a wrong file must not cost the user the puzzle on screen.
+    ShowMessage(this, QString::fromStdString(result.ErrorText));
+    return;
+  }
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      Cell(c, r)->setText(QString::fromStdString(result.texts[c - 1][r - 1]));
+      SetCellColor(c, r, kBlack);
+    }
+  }
+}
+
+void TForm1::SaveClick() {
+  const QString path = ChooseFile(*SaveDialog1);
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path) && !AskYesNo(this, QStringLiteral("Confirmation"),
+                                           QStringLiteral("Are you sure to overwrite?"))) {
+    return;
+  }
+  const TPuzzleWriteResult result = WritePuzzleFile(path.toUtf8().toStdString(), CellTexts());
+  if (!result.ok) ShowMessage(this, QString::fromStdString(result.ErrorText));
+}
+
+// Cell texts can hold anything the clipboard put there. UTF-8 keeps every character as it
+// is; the board keeps the first 9 bytes of a longer text, and a cell holding anything but a
+// digit can never be part of a solution, however its bytes are cut.
+TCellTexts TForm1::CellTexts() const {
+  TCellTexts texts;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) texts[c - 1][r - 1] = Cell(c, r)->text().toStdString();
+  }
+  return texts;
+}
+
+void TForm1::EnableCommands(bool enabled) {
+  Start->setEnabled(enabled);
+  Load->setEnabled(enabled);
+  Save->setEnabled(enabled);
+}
 
 }  // namespace nonagrid

@@ -1,10 +1,29 @@
 // The program entry: one window, one copy at a time, exit code 0 however it ends.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSize>
+#include <QString>
 
 #include "ui/form1.h"
 
+namespace {
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/nonagrid-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(ProgramIcon());
+  // Lets Wayland desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("nonagrid"));
   nonagrid::TForm1 Form1;
   Form1.FormCreate();
   Form1.show();

@@ -13,4 +13,8 @@ inline constexpr char kApplicationTitle[] = "Nonagrid";
 // and returns when the user has closed it. parent may be null.
 void ShowMessage(QWidget* parent, const QString& text);
 
+// Asks text in a modal box captioned caption with the buttons Yes and No; true when the
+// user answered Yes. parent may be null.
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+
 }  // namespace nonagrid

@@ -1,4 +1,5 @@
-// Starts the real program on a private X server and watches its windows from outside.
+// Starts the real program on a private X server, drives it and watches its windows from
+// outside.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -17,6 +18,15 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 const QString kMainTitle = QStringLiteral("Nonagrid 1.01");
+
+// A puzzle without a solution whose search runs for hours here: the "impossible" puzzle
+// of Peter Norvig's essay "Solving Every Sudoku Puzzle" (norvig.com/sudoku.html).
+constexpr char kEndlessPuzzle[] =
+    ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
+
+// Areas of the main window, in its own coordinates.
+const QRect kGridArea(23, 24, 326, 364);
+const QRect kSpeedArea(229, 400, 214, 10);
 
 // A copy of the program, killed when the test is done with it.
 class ProgramCopy : public QProcess {
@@ -37,6 +47,8 @@ class StartupTest : public QObject {
   void secondCopyOnlyShowsItsMessage();
   void killedCopyLetsTheNextOneStart();
   void closingTheWindowExitsWithZero();
+  void closingDuringSearchExitsWithZero_data();
+  void closingDuringSearchExitsWithZero();
 
  private:
   // Starts nonagrid on the test's display with the guard kept in runtimeDir.
@@ -46,6 +58,10 @@ class StartupTest : public QObject {
                                          const std::function<bool(const TopWindow&)>& wanted);
   std::optional<TopWindow> waitForMainWindow(const QProcess& program);
   bool showsMainWindow(const QProcess& program) const;
+  // Waits until the area of the window has stopped changing; returns its last picture.
+  QByteArray waitForSteadyPicture(unsigned long window, const QRect& area) const;
+  // Waits until the area of the window no longer shows picture.
+  bool waitForChange(unsigned long window, const QRect& area, const QByteArray& picture) const;
 
   VirtualDisplay display_;
   std::optional<X11Client> client_;
@@ -136,6 +152,83 @@ void StartupTest::closingTheWindowExitsWithZero() {
   QVERIFY(window);
   client_->requestClose(window->id);
   QVERIFY(program.waitForFinished(kWaitMs));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 0);
+}
+
+QByteArray StartupTest::waitForSteadyPicture(unsigned long window, const QRect& area) const {
+  constexpr int kSteadyLooks = 3;
+  QByteArray picture = client_->grab(window, area);
+  int sameLooks = 0;
+  const QDeadlineTimer deadline(kWaitMs);
+  while (sameLooks < kSteadyLooks && !deadline.hasExpired()) {
+    QThread::msleep(100);
+    const QByteArray next = client_->grab(window, area);
+    sameLooks = next == picture ? sameLooks + 1 : 0;
+    picture = next;
+  }
+  return picture;
+}
+
+bool StartupTest::waitForChange(unsigned long window, const QRect& area,
+                                const QByteArray& picture) const {
+  const QDeadlineTimer deadline(kWaitMs);
+  while (!deadline.hasExpired()) {
+    if (client_->grab(window, area) != picture) return true;
+    QThread::msleep(20);
+  }
+  return false;
+}
+
+void StartupTest::closingDuringSearchExitsWithZero_data() {
+  QTest::addColumn<int>("speed");
+  QTest::newRow("speed 0: no wait between boards") << 0;
+  QTest::newRow("speed 20: 200 ms a board") << 20;
+}
+
+// Types a puzzle whose search never ends in time, starts it, and closes the window while
+// it runs: the program must end at once, with exit code 0 and no result message.
+void StartupTest::closingDuringSearchExitsWithZero() {
+  QFETCH(int, speed);
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  start(program, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(program);
+  QVERIFY(window);
+  const unsigned long id = window->id;
+  const QByteArray emptyGrid = waitForSteadyPicture(id, kGridArea);
+
+  client_->focus(id);
+  client_->typeText(
+      id, QString::fromLatin1(kEndlessPuzzle).replace(QLatin1Char('.'), QLatin1Char(' ')));
+  // Typing into Edit81 moved the focus on to Load; Start and then the speed control follow.
+  client_->pressKey(id, "Tab");
+  client_->pressKey(id, "Tab");
+  if (speed == 0) {
+    const QByteArray at20 = waitForSteadyPicture(id, kSpeedArea);
+    client_->pressKey(id, "Home");
+    QVERIFY2(waitForChange(id, kSpeedArea, at20), "the speed control did not move to 0");
+  }
+  client_->pressKey(id, "Tab", true);
+  QVERIFY2(waitForChange(id, kGridArea, emptyGrid), "the puzzle was not typed");
+  const QByteArray typed = waitForSteadyPicture(id, kGridArea);
+
+  client_->pressKey(id, "space");
+  QVERIFY2(waitForChange(id, kGridArea, typed), "the search did not start");
+  client_->requestClose(id);
+
+  bool otherWindowShown = false;
+  const QDeadlineTimer deadline(kWaitMs);
+  while (program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+    for (const TopWindow& shown : client_->topWindows()) {
+      if (shown.viewable && shown.pid == program.processId() && shown.title != kMainTitle) {
+        otherWindowShown = true;
+      }
+    }
+    program.waitForFinished(20);
+  }
+  QCOMPARE(program.state(), QProcess::NotRunning);
+  QVERIFY2(!otherWindowShown, "a message was shown");
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
 }

@@ -2,7 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
+#include <X11/Xutil.h>
 
 #include <QByteArray>
 
@@ -100,19 +100,52 @@ QList<TopWindow> X11Client::topWindows() const {
 }
 
 void X11Client::pressReturn(unsigned long window) const {
+  focus(window);
+  pressKey(window, "Return");
+}
+
+void X11Client::focus(unsigned long window) const {
+  XSetInputFocus(AsDisplay(display_), window, RevertToParent, CurrentTime);
+  XFlush(AsDisplay(display_));
+}
+
+void X11Client::pressKey(unsigned long window, const char* keyName, bool shift) const {
+  // Distinct, rising times: a release followed by a press of the same key at the same time
+  // reads as auto-repeat to the toolkit.
+  static Time time = 1000;
   Display* display = AsDisplay(display_);
-  XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XKeyEvent key{};
   key.display = display;
   key.window = window;
   key.root = DefaultRootWindow(display);
   key.same_screen = True;
-  key.keycode = XKeysymToKeycode(display, XK_Return);
+  key.state = shift ? ShiftMask : 0;
+  key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
   key.type = KeyPress;
+  key.time = ++time;
   XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
   key.type = KeyRelease;
+  key.time = ++time;
   XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
   XFlush(display);
+}
+
+void X11Client::typeText(unsigned long window, const QString& text) const {
+  for (const QChar character : text) {
+    const QByteArray name = character == QLatin1Char(' ') ? QByteArray("space")
+                                                           : QString(character).toLatin1();
+    pressKey(window, name.constData());
+  }
+}
+
+QByteArray X11Client::grab(unsigned long window, const QRect& area) const {
+  XImage* image = XGetImage(AsDisplay(display_), window, area.x(), area.y(),
+                            static_cast<unsigned int>(area.width()),
+                            static_cast<unsigned int>(area.height()), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  QByteArray pixels(image->data, image->bytes_per_line * image->height);
+  XDestroyImage(image);
+  return pixels;
 }
 
 void X11Client::requestClose(unsigned long window) const {

@@ -2,8 +2,10 @@
 // that lists the top-level windows on it and acts on them as a user would.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 namespace nonagrid::test {
@@ -43,6 +45,15 @@ class X11Client {
   QList<TopWindow> topWindows() const;
   // Gives the window the keyboard focus and presses and releases Return in it.
   void pressReturn(unsigned long window) const;
+  // Gives the window the keyboard focus.
+  void focus(unsigned long window) const;
+  // Presses and releases in the window the key named as X names it ("Tab", "Home",
+  // "space", "7"...), with Shift held down meanwhile if shift.
+  void pressKey(unsigned long window, const char* keyName, bool shift = false) const;
+  // Presses the key of each character of text in turn: digits and spaces.
+  void typeText(unsigned long window, const QString& text) const;
+  // The pixels of area, in window coordinates, as the window shows them; empty on failure.
+  QByteArray grab(unsigned long window, const QRect& area) const;
   // Asks the window to close, as its title bar's close button does.
   void requestClose(unsigned long window) const;
 

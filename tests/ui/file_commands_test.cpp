@@ -1,0 +1,311 @@
+// The Load and Save commands end to end: the file dialogs, the overwrite question, the
+// messages, and what the grid and the files look like afterwards.
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/engine.h"
+#include "ui/form1.h"
+#include "window_test_support.h"
+
+namespace nonagrid::test {
+namespace {
+
+const QString kFileDialog = QStringLiteral("file dialog");
+
+// A puzzle file for an 81-character grid ('.' an empty cell), rows ended by lineEnd.
+QByteArray PuzzleFile(const QString& grid, const QByteArray& lineEnd = "\r\n") {
+  QByteArray file;
+  for (int r = 0; r < 9; ++r)
+    file += grid.mid(r * 9, 9).replace(QLatin1Char('.'), QLatin1Char(' ')).toLatin1() + lineEnd;
+  return file;
+}
+
+bool WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Kinds(const QList<SeenModal>& seen) {
+  QStringList kinds;
+  for (const SeenModal& modal : seen) kinds.append(modal.kind);
+  return kinds;
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void dialogsAreSetUp();
+  void loadSetsTextsAndTurnsCellsBlack();
+  void failedLoadKeepsTheGrid_data();
+  void failedLoadKeepsTheGrid();
+  void cancelledDialogChangesNothing_data();
+  void cancelledDialogChangesNothing();
+  void saveToNewNameAndLoadBack();
+  void saveOverExistingFile_data();
+  void saveOverExistingFile();
+  void unsavableGridIsNotWritten_data();
+  void unsavableGridIsNotWritten();
+  void failedSaveShowsMessage();
+
+ private:
+  QString path(const QString& name) const { return dir_->filePath(name); }
+  QStringList dirEntries() const {
+    return QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden);
+  }
+  // Clicks the button, answering the boxes and dialogs with answers; returns what was seen.
+  QList<SeenModal> click(const char* button, ModalAnswers& answers);
+  // The typed puzzle with a few cells coloured, as a search leaves them.
+  void prepareGrid();
+
+  QTemporaryDir runtimeDir_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TForm1> form_;
+};
+
+void FileCommandsTest::initTestCase() {
+  // Keeps this test's single-instance guard away from any other copy.
+  QVERIFY(runtimeDir_.isValid());
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
+}
+
+void FileCommandsTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  form_ = std::make_unique<TForm1>();
+  form_->FormCreate();
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_->Cell(1, 1)->setFocus();
+}
+
+void FileCommandsTest::cleanup() {
+  form_.reset();
+  dir_.reset();
+}
+
+QList<SeenModal> FileCommandsTest::click(const char* button, ModalAnswers& answers) {
+  QTest::mouseClick(form_->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+  if (answers.pending() != 0 || answers.surplus() != 0) {
+    QTest::qFail("the boxes and dialogs shown did not match the answers given", __FILE__, __LINE__);
+  }
+  return answers.seen();
+}
+
+void FileCommandsTest::prepareGrid() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  form_->SetCellColor(5, 2, kRed);
+  form_->SetCellColor(9, 9, kRed);
+  form_->SetCellColor(4, 2, kBlack);
+}
+
+void FileCommandsTest::dialogsAreSetUp() {
+  auto* open = form_->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
+  auto* save = form_->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
+  QVERIFY(open != nullptr);
+  QVERIFY(save != nullptr);
+  QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+  QCOMPARE(open->nameFilters(), (QStringList{"Input files (*.txt)", "All files (*)"}));
+  QCOMPARE(open->selectedNameFilter(), QStringLiteral("Input files (*.txt)"));
+  QCOMPARE(open->defaultSuffix(), QString());
+  QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+  QCOMPARE(save->nameFilters(), (QStringList{"Output files (*.txt)", "All files (*)"}));
+  QCOMPARE(save->selectedNameFilter(), QStringLiteral("Output files (*.txt)"));
+  QCOMPARE(save->defaultSuffix(), QStringLiteral("txt"));
+  QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void FileCommandsTest::loadSetsTextsAndTurnsCellsBlack() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) form_->SetCellColor(c, r, kRed);
+  }
+  const QString file = path(QStringLiteral("solution.txt"));
+  QVERIFY(WriteFile(file, PuzzleFile(QString::fromLatin1(kSolution), "\n")));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file));
+
+  QCOMPARE(Kinds(click("Load", answers)), QStringList{kFileDialog});
+
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+  QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
+}
+
+void FileCommandsTest::failedLoadKeepsTheGrid_data() {
+  QTest::addColumn<QByteArray>("content");  // empty: no such file
+  QTest::addColumn<QString>("message");
+
+  QByteArray shortSixth = PuzzleFile(QString::fromLatin1(kSolution));
+  shortSixth.remove(5 * 11 + 8, 1);  // rows 1 to 5 are sound
+  QByteArray letter = PuzzleFile(QString::fromLatin1(kSolution));
+  letter[3 * 11 + 4] = 'x';
+  QTest::newRow("short 6th line") << shortSixth << "File format error";
+  QTest::newRow("letter") << letter << "Invalid character in format";
+  QTest::newRow("no such file") << QByteArray() << "File access error";
+}
+
+// A wrong file must not cost the user the grid on screen: no cell's text or colour changes.
+void FileCommandsTest::failedLoadKeepsTheGrid() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, message);
+  prepareGrid();
+  const QStringList texts = GridTexts(*form_);
+  const QList<QColor> colours = GridColours(*form_);
+  const QString file = path(QStringLiteral("puzzle.txt"));
+  if (!content.isEmpty()) QVERIFY(WriteFile(file, content));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file)).then(ModalAnswers::Ok());
+
+  const QList<SeenModal> seen = click("Load", answers);
+
+  QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
+  QCOMPARE(seen[1].text, message);
+  QCOMPARE(seen[1].buttons.size(), 1);
+  QCOMPARE(GridTexts(*form_), texts);
+  QCOMPARE(GridColours(*form_), colours);
+}
+
+void FileCommandsTest::cancelledDialogChangesNothing_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("Load") << "Load";
+  QTest::newRow("Save") << "Save";
+}
+
+void FileCommandsTest::cancelledDialogChangesNothing() {
+  QFETCH(QString, button);
+  prepareGrid();
+  const QStringList texts = GridTexts(*form_);
+  const QList<QColor> colours = GridColours(*form_);
+  QVERIFY(WriteFile(path(QStringLiteral("other.txt")), PuzzleFile(QString::fromLatin1(kSolution))));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::Cancel());
+
+  QCOMPARE(Kinds(click(button.toLatin1().constData(), answers)), QStringList{kFileDialog});
+
+  QCOMPARE(GridTexts(*form_), texts);
+  QCOMPARE(GridColours(*form_), colours);
+  QCOMPARE(dirEntries(), QStringList{QStringLiteral("other.txt")});
+  QCOMPARE(ReadFile(path(QStringLiteral("other.txt"))), PuzzleFile(QString::fromLatin1(kSolution)));
+}
+
+void FileCommandsTest::saveToNewNameAndLoadBack() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  {
+    ModalAnswers answers;
+    answers.then(ModalAnswers::ChooseFile(path(QStringLiteral("grid"))));
+    QCOMPARE(Kinds(click("Save", answers)), QStringList{kFileDialog});
+  }
+
+  QCOMPARE(dirEntries(), QStringList{QStringLiteral("grid.txt")});
+  const QByteArray saved = ReadFile(path(QStringLiteral("grid.txt")));
+  QCOMPARE(saved.size(), 99);
+  QCOMPARE(saved, PuzzleFile(QString::fromLatin1(kPuzzle)));
+
+  form_->Cell(1, 1)->setText(QStringLiteral("4"));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(path(QStringLiteral("grid.txt"))));
+  QCOMPARE(Kinds(click("Load", answers)), QStringList{kFileDialog});
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+}
+
+void FileCommandsTest::saveOverExistingFile_data() {
+  QTest::addColumn<bool>("overwrite");
+  QTest::newRow("No leaves the file") << false;
+  QTest::newRow("Yes replaces it") << true;
+}
+
+void FileCommandsTest::saveOverExistingFile() {
+  QFETCH(bool, overwrite);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  const QString file = path(QStringLiteral("grid.txt"));
+  const QByteArray old = "an older file\n";
+  QVERIFY(WriteFile(file, old));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file))
+      .then(overwrite ? ModalAnswers::Yes() : ModalAnswers::No());
+
+  const QList<SeenModal> seen = click("Save", answers);
+
+  QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
+  QCOMPARE(seen[1].caption, QStringLiteral("Confirmation"));
+  QCOMPARE(seen[1].text, QStringLiteral("Are you sure to overwrite?"));
+  QCOMPARE(seen[1].buttons.size(), 2);  // Yes and No, which the answer found
+  QCOMPARE(ReadFile(file), overwrite ? PuzzleFile(QString::fromLatin1(kPuzzle)) : old);
+  QCOMPARE(dirEntries(), QStringList{QStringLiteral("grid.txt")});
+}
+
+void FileCommandsTest::unsavableGridIsNotWritten_data() {
+  QTest::addColumn<int>("c");
+  QTest::addColumn<int>("r");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("existing");
+
+  QTest::newRow("emptied cell") << 5 << 3 << "" << false;
+  QTest::newRow("two digits") << 9 << 1 << "12" << false;
+  QTest::newRow("over an existing file") << 1 << 9 << "" << true;
+}
+
+void FileCommandsTest::unsavableGridIsNotWritten() {
+  QFETCH(int, c);
+  QFETCH(int, r);
+  QFETCH(QString, text);
+  QFETCH(bool, existing);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  form_->Cell(c, r)->setText(text);
+  const QString file = path(QStringLiteral("grid.txt"));
+  const QByteArray old = "an older file\n";
+  if (existing) QVERIFY(WriteFile(file, old));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file));
+  if (existing) answers.then(ModalAnswers::Yes());
+  answers.then(ModalAnswers::Ok());
+
+  const QList<SeenModal> seen = click("Save", answers);
+
+  QVERIFY(!seen.isEmpty());
+  const QString expected =
+      QStringLiteral("Cannot save: the cell in row %1, column %2").arg(r).arg(c);
+  QVERIFY2(seen.back().text.startsWith(expected), qPrintable(seen.back().text));
+  QCOMPARE(seen.back().buttons.size(), 1);
+  if (existing) {
+    QCOMPARE(ReadFile(file), old);
+    QCOMPARE(dirEntries(), QStringList{QStringLiteral("grid.txt")});
+  } else {
+    QCOMPARE(dirEntries(), QStringList());
+  }
+}
+
+void FileCommandsTest::failedSaveShowsMessage() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(path(QStringLiteral("no such folder/grid.txt"))))
+      .then(ModalAnswers::Ok());
+
+  const QList<SeenModal> seen = click("Save", answers);
+
+  QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
+  QCOMPARE(seen[1].text, QStringLiteral("File access error"));
+  QCOMPARE(dirEntries(), QStringList());
+}
+
+}  // namespace nonagrid::test
+
+QTEST_MAIN(nonagrid::test::FileCommandsTest)
+#include "file_commands_test.moc"

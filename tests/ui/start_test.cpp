@@ -1,0 +1,266 @@
+// The Start command end to end: typing a puzzle, the animated search, the result message,
+// the colours left behind, the buttons during and after the search, and the pacing.
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "engine/engine.h"
+#include "ui/form1.h"
+#include "window_test_support.h"
+
+namespace nonagrid::test {
+namespace {
+
+const QString kSolved = QStringLiteral("A solution found");
+const QString kUnsolved = QStringLiteral("No solution found");
+
+// The window with a look inside the search: it counts the boards shown and notes whether a
+// command button was usable while one was on screen.
+class WatchedForm : public TForm1 {
+ public:
+  void ShowBoard(const TBoard& board) override {
+    ++boardsShown;
+    for (const char* name : {"Start", "Load", "Save"}) {
+      if (findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) commandUsable = true;
+    }
+    TForm1::ShowBoard(board);
+  }
+
+  int boardsShown = 0;
+  bool commandUsable = false;
+};
+
+// Notes each change of a button's enabled state, in order, as "Start off", "Load on"...
+class EnabledLog : public QObject {
+ public:
+  QStringList entries;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange) {
+      const auto* button = static_cast<QWidget*>(watched);
+      entries.append(watched->objectName() +
+                     (button->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off")));
+    }
+    return false;
+  }
+};
+
+// Whether every cell will repaint when its text changes.
+bool AllCellsRepaint(const TForm1& form) {
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      if (!form.Cell(c, r)->updatesEnabled()) return false;
+    }
+  }
+  return true;
+}
+
+QStringList Texts(const QList<SeenModal>& seen) {
+  QStringList texts;
+  for (const SeenModal& modal : seen) texts.append(modal.text);
+  return texts;
+}
+
+}  // namespace
+
+class StartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void solvesTypedPuzzleAndLeavesGuessesRed();
+  void secondStartEndsAtOnceAndKeepsColours();
+  void endsAfterOneBoard_data();
+  void endsAfterOneBoard();
+  void commandsAreOffDuringTheSearch();
+  void waitKeepsTheWindowUsable();
+
+ private:
+  QPushButton* button(const char* name) const;
+  void setSpeed(int position) const;
+  // Clicks Start and answers the result message; returns the message boxes seen.
+  QList<SeenModal> pressStart() const;
+
+  QTemporaryDir runtimeDir_;
+  std::unique_ptr<WatchedForm> form_;
+};
+
+void StartTest::initTestCase() {
+  // Keeps this test's single-instance guard away from any other copy.
+  QVERIFY(runtimeDir_.isValid());
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
+}
+
+void StartTest::init() {
+  form_ = std::make_unique<WatchedForm>();
+  form_->FormCreate();
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_->Cell(1, 1)->setFocus();
+  setSpeed(0);
+}
+
+void StartTest::cleanup() { form_.reset(); }
+
+QPushButton* StartTest::button(const char* name) const {
+  return form_->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void StartTest::setSpeed(int position) const {
+  form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(position);
+}
+
+QList<SeenModal> StartTest::pressStart() const {
+  ModalAnswers answers;
+  answers.then(ModalAnswers::Ok());
+  QTest::mouseClick(button("Start"), Qt::LeftButton);
+  return answers.seen();
+}
+
+void StartTest::solvesTypedPuzzleAndLeavesGuessesRed() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  const QColor untouched = TextColour(*form_, 1, 1);
+
+  const QList<SeenModal> seen = pressStart();
+
+  QCOMPARE(Texts(seen), QStringList{kSolved});
+  QCOMPARE(seen.front().buttons.size(), 1);  // OK, which the answer clicked
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+  QVERIFY(AllCellsRepaint(*form_));
+  QCOMPARE(form_->boardsShown, 13);
+  // The search guessed at (5, 2) on the way to the solution, and at (4, 2) and (1, 3) on
+  // branches that failed.
+  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
+  QCOMPARE(TextColour(*form_, 4, 2), kBlackText);
+  QCOMPARE(TextColour(*form_, 1, 3), kBlackText);
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      if (QPoint(c, r) == QPoint(5, 2) || QPoint(c, r) == QPoint(4, 2) ||
+          QPoint(c, r) == QPoint(1, 3)) {
+        continue;
+      }
+      QCOMPARE(TextColour(*form_, c, r), untouched);
+    }
+  }
+}
+
+void StartTest::secondStartEndsAtOnceAndKeepsColours() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  const QList<QColor> colours = GridColours(*form_);
+  form_->boardsShown = 0;
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(form_->boardsShown, 1);
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+  QCOMPARE(GridColours(*form_), colours);
+  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
+}
+
+void StartTest::endsAfterOneBoard_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<QPoint>("emptied");  // (0, 0): none
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("shown");  // the grid at the end; empty: not checked
+
+  const QString solution = QString::fromLatin1(kSolution);
+  QString twoTwos = solution;
+  twoTwos[1] = QLatin1Char('2');  // row 1 then holds two 2s
+  QString puzzle = QString::fromLatin1(kPuzzle);
+
+  QTest::newRow("filled grid") << solution << QPoint() << kSolved << solution;
+  QTest::newRow("filled grid breaking a rule") << twoTwos << QPoint() << kUnsolved << twoTwos;
+  QTest::newRow("emptied cell") << puzzle << QPoint(5, 1) << kUnsolved << QString();
+  QTest::newRow("emptied cell in a filled grid")
+      << solution << QPoint(9, 9) << kUnsolved << solution.left(80) + QLatin1Char('.');
+}
+
+void StartTest::endsAfterOneBoard() {
+  QFETCH(QString, grid);
+  QFETCH(QPoint, emptied);
+  QFETCH(QString, message);
+  QFETCH(QString, shown);
+  TypePuzzle(grid);
+  if (!emptied.isNull()) {
+    QLineEdit* cell = form_->Cell(emptied.x(), emptied.y());
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QString());
+  }
+
+  QCOMPARE(Texts(pressStart()), QStringList{message});
+
+  QCOMPARE(form_->boardsShown, 1);
+  if (!emptied.isNull())
+    QCOMPARE(form_->Cell(emptied.x(), emptied.y())->text(), QStringLiteral(" "));
+  if (!shown.isEmpty()) QCOMPARE(GridLine(*form_), shown);
+}
+
+void StartTest::commandsAreOffDuringTheSearch() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  EnabledLog log;
+  for (const char* name : {"Start", "Load", "Save"}) button(name)->installEventFilter(&log);
+  ModalAnswers answers;
+  answers.onAnswer = [&log] { log.entries.append(QStringLiteral("message")); };
+  answers.then(ModalAnswers::Ok());
+
+  QTest::mouseClick(button("Start"), Qt::LeftButton);
+
+  QCOMPARE(Texts(answers.seen()), QStringList{kSolved});
+  QVERIFY(form_->boardsShown > 1);
+  QVERIFY(!form_->commandUsable);
+  const QStringList expected = {"Start off", "Load off", "Save off", "message",
+                                "Start on",  "Load on",  "Save on"};
+  QCOMPARE(log.entries, expected);
+}
+
+// A filled grid is one board, shown and then waited on for (speed div 10) x 100 ms, all of
+// it painted. A key typed and a new speed chosen during that wait are handled at once; the
+// key's digit stays, as no later board overwrites it, and the new speed leaves the running
+// wait as it was.
+void StartTest::waitKeepsTheWindowUsable() {
+  TypePuzzle(QString::fromLatin1(kSolution));
+  setSpeed(39);
+  QLineEdit* cell = form_->Cell(1, 1);
+  QTimer duringWait;
+  duringWait.setSingleShot(true);
+  bool repaintingWhileWaiting = false;
+  connect(&duringWait, &QTimer::timeout, this, [&] {
+    repaintingWhileWaiting = AllCellsRepaint(*form_);
+    QTest::keyClick(cell, '5');
+    setSpeed(0);
+  });
+  duringWait.start(50);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  ModalAnswers answers;
+  qint64 searchMs = -1;
+  answers.onAnswer = [&] { searchMs = elapsed.elapsed(); };
+  answers.then(ModalAnswers::Ok());
+
+  QTest::mouseClick(button("Start"), Qt::LeftButton);
+
+  QCOMPARE(Texts(answers.seen()), QStringList{kSolved});
+  QCOMPARE(form_->boardsShown, 1);
+  QCOMPARE(cell->text(), QStringLiteral("5"));
+  QVERIFY(repaintingWhileWaiting);
+  QVERIFY2(searchMs >= 300, qPrintable(QStringLiteral("the search took %1 ms").arg(searchMs)));
+}
+
+}  // namespace nonagrid::test
+
+QTEST_MAIN(nonagrid::test::StartTest)
+#include "start_test.moc"
