@@ -49,7 +49,6 @@ class TBoard {
   void SetAt(int index, std::string_view text);
 
   bool operator==(const TBoard& other) const;
-  bool operator!=(const TBoard& other) const { return !(*this == other); }
 
  private:
   struct Candidates {

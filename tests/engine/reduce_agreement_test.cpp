@@ -8,7 +8,7 @@
 #include "engine/reduce.h"
 #include "engine/solve.h"
 #include "tests/engine/puzzle_fixture.h"
-#include "tests/engine/recording_view.h"
+#include "tests/engine/call_log.h"
 #include "tests/engine/test_boards.h"
 
 namespace nonagrid {
@@ -125,7 +125,7 @@ class ReduceAgreementOnSearch : public testing::TestWithParam<TFixturePuzzle> {}
 TEST_P(ReduceAgreementOnSearch, EveryBoardShown) {
   const TBoard start = BoardFromPuzzle(GetParam().line);
   if (!SameNarrowing(start)) return;
-  TRecordingView view;
+  TCallLog view;
   Solve(start, view);
   for (const TViewCall& call : view.Calls()) {
     if (call.kind == TViewCall::TKind::kShow && !SameNarrowing(call.board)) return;

@@ -2,7 +2,7 @@
 
 #include "engine/solve.h"
 #include "tests/engine/puzzle_fixture.h"
-#include "tests/engine/recording_view.h"
+#include "tests/engine/call_log.h"
 #include "tests/engine/test_boards.h"
 
 namespace nonagrid {
@@ -14,7 +14,7 @@ class SolveCollection : public testing::TestWithParam<TFixturePuzzle> {};
 
 TEST_P(SolveCollection, EndsOnAValidGridKeepingTheGivens) {
   const TBoard start = BoardFromPuzzle(GetParam().line);
-  TRecordingView view;
+  TCallLog view;
 
   ASSERT_TRUE(Solve(start, view));
 
@@ -26,7 +26,7 @@ TEST_P(SolveCollection, EndsOnAValidGridKeepingTheGivens) {
 }
 
 TEST_P(SolveCollection, ShowsAsManyBoardsAndColoursAsRecorded) {
-  TRecordingView view;
+  TCallLog view;
   Solve(BoardFromPuzzle(GetParam().line), view);
 
   EXPECT_EQ(view.ShowCount(), GetParam().shows);

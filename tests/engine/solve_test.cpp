@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/recording_view.h"
+#include "tests/engine/call_log.h"
 #include "tests/engine/test_boards.h"
 
 namespace nonagrid {
@@ -61,7 +61,7 @@ void ExpectCalls(const std::vector<TViewCall>& got, const std::vector<TViewCall>
 TEST(Solve, RetriesOnTheGivenBoardAfterAFailedDigit) {
   const TBoard start = BoardFromPuzzle(kStart);
   const TBoard narrowed = BoardFromGrid(kStartNarrowed);
-  TRecordingView view;
+  TCallLog view;
 
   EXPECT_TRUE(Solve(start, view));
 
@@ -79,7 +79,7 @@ TEST(Solve, RetriesOnTheGivenBoardAfterAFailedDigit) {
 TEST(Solve, DropsAGuessThatIsNoDigit) {
   const TBoard solution = BoardFromPuzzle(kSolution);
   const TBoard start = With(solution, {{1, 1, "04"}});
-  TRecordingView view;
+  TCallLog view;
 
   EXPECT_TRUE(Solve(start, view));
 
@@ -101,7 +101,7 @@ TEST(Solve, EndsOnTheGivenBoardWhenEveryGuessFails) {
       if (sees_the_nine && !(c == 9 && r == 9)) narrowed.SetCell(c, r, "12345678");
     }
   }
-  TRecordingView view;
+  TCallLog view;
 
   EXPECT_FALSE(Solve(start, view));
 
@@ -126,7 +126,7 @@ TEST(Solve, EndsOnTheGivenBoardWhenEveryGuessFails) {
 
 TEST(Solve, EmptyGridStartsRedAtTheTopLeftAndFindsAGrid) {
   const TBoard start = BoardOf("123456789");
-  TRecordingView view;
+  TCallLog view;
 
   EXPECT_TRUE(Solve(start, view));
 
@@ -147,7 +147,7 @@ TEST(Solve, FinishesAnEasyPuzzleOnAValidGrid) {
   // ended "solved" here, with two 5s in row 5.
   const TBoard start = BoardFromPuzzle(
       "630000000000500008005674000000020000003401020000000345000007004080300902947100080");
-  TRecordingView view;
+  TCallLog view;
 
   EXPECT_TRUE(Solve(start, view));
 
@@ -168,7 +168,7 @@ void PrintTo(const TFirstBoardCase& rule, std::ostream* out) { *out << rule.name
 class SolveStopsAtTheFirstBoard : public testing::TestWithParam<TFirstBoardCase> {};
 
 TEST_P(SolveStopsAtTheFirstBoard, WithoutColour) {
-  TRecordingView view;
+  TCallLog view;
   EXPECT_EQ(Solve(GetParam().start, view), GetParam().solved);
   ExpectCalls(view.Calls(), {Show(GetParam().shown)});
 }

@@ -17,7 +17,6 @@ struct TViewCall {
   TColor colour = 0;
 
   bool operator==(const TViewCall& other) const;
-  bool operator!=(const TViewCall& other) const { return !(*this == other); }
 };
 
 TViewCall Show(const TBoard& board);
@@ -25,7 +24,7 @@ TViewCall Colour(int c, int r, TColor colour);
 
 void PrintTo(const TViewCall& call, std::ostream* out);
 
-class TRecordingView : public TSolveView {
+class TCallLog : public TSolveView {
  public:
   void ShowBoard(const TBoard& board) override;
   void SetCellColor(int c, int r, TColor colour) override;

@@ -1,4 +1,4 @@
-#include "tests/engine/recording_view.h"
+#include "tests/engine/call_log.h"
 
 #include <algorithm>
 
@@ -36,23 +36,23 @@ void PrintTo(const TViewCall& call, std::ostream* out) {
        << (call.colour == kRed ? "red" : call.colour == kBlack ? "black" : "other") << ")";
 }
 
-void TRecordingView::ShowBoard(const TBoard& board) { calls_.push_back(Show(board)); }
+void TCallLog::ShowBoard(const TBoard& board) { calls_.push_back(Show(board)); }
 
-void TRecordingView::SetCellColor(int c, int r, TColor colour) {
+void TCallLog::SetCellColor(int c, int r, TColor colour) {
   calls_.push_back(Colour(c, r, colour));
 }
 
-int TRecordingView::ShowCount() const {
+int TCallLog::ShowCount() const {
   return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [](const TViewCall& call) {
     return call.kind == TViewCall::TKind::kShow;
   }));
 }
 
-int TRecordingView::ColourCount() const {
+int TCallLog::ColourCount() const {
   return static_cast<int>(calls_.size()) - ShowCount();
 }
 
-TBoard TRecordingView::LastShown() const {
+TBoard TCallLog::LastShown() const {
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
     if (call->kind == TViewCall::TKind::kShow) return call->board;
   }
