@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/collection_file.h"
 #include "engine/engine.h"
 
 namespace nonagrid {
@@ -27,42 +27,6 @@ class TCountingView : public TSolveView {
  private:
   long long boards_ = 0;
 };
-
-bool IsPuzzleLine(const std::string& line) {
-  if (line.size() < static_cast<std::size_t>(kCellCount)) return false;
-  for (int i = 0; i < kCellCount; ++i) {
-    const char ch = line[i];
-    if (ch != '.' && (ch < '0' || ch > '9')) return false;
-  }
-  return true;
-}
-
-TBoard BoardFromLine(const std::string& line) {
-  TCellTexts texts;
-  for (int i = 0; i < kCellCount; ++i) {
-    const char ch = line[i];
-    texts[i % kBoardSide][i / kBoardSide] = (ch == '.' || ch == '0') ? " " : std::string(1, ch);
-  }
-  return BoardFromCellTexts(texts);
-}
-
-// The puzzles of the file; an unreadable file gives none.
-std::vector<TBoard> ReadCollection(const std::string& path) {
-  std::vector<TBoard> boards;
-  std::ifstream in(path);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (line.empty() || line[0] == '#') continue;
-    if (!IsPuzzleLine(line)) {
-      std::fprintf(stderr, "%s:%d: not a puzzle\n", path.c_str(), number);
-      continue;
-    }
-    boards.push_back(BoardFromLine(line));
-  }
-  return boards;
-}
 
 struct TRound {
   long long boards = 0;
@@ -101,7 +65,7 @@ int main(int argc, char** argv) {
   using namespace nonagrid;
   const std::string path = argc > 1 ? argv[1] : NONAGRID_BENCH_DATA "/top1465.txt";
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-  const std::vector<TBoard> puzzles = ReadCollection(path);
+  const std::vector<TBoard> puzzles = ReadCollectionFile(path);
   if (puzzles.empty() || rounds < 1) {
     std::fprintf(stderr, "usage: bench_engine [FILE [ROUNDS]]: no puzzles in %s\n", path.c_str());
     return 2;

@@ -23,7 +23,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "bench/collection_file.h"
 #include "bench_window.h"
+#include "cli/board_text.h"
 #include "engine/engine.h"
 
 namespace nonagrid::bench {
@@ -72,26 +74,17 @@ class NoView : public TSolveView {
   long long boards = 0;
 };
 
-TBoard BoardOf(const std::string& puzzle) {
-  TCellTexts texts;
-  for (int i = 0; i < 81; ++i) {
-    const char cell = puzzle[static_cast<std::size_t>(i)];
-    texts[i % 9][i / 9] = cell == '.' || cell == '0' ? " " : std::string(1, cell);
-  }
-  return BoardFromCellTexts(texts);
-}
-
 // The count puzzles whose searches show the most boards, hardest first.
-std::vector<std::string> Hardest(const std::vector<std::string>& puzzles, std::size_t count) {
-  std::vector<std::pair<long long, std::string>> ranked;
-  for (const std::string& puzzle : puzzles) {
+std::vector<TBoard> Hardest(const std::vector<TBoard>& puzzles, std::size_t count) {
+  std::vector<std::pair<long long, TBoard>> ranked;
+  for (const TBoard& puzzle : puzzles) {
     NoView view;
-    Solve(BoardOf(puzzle), view);
+    Solve(puzzle, view);
     ranked.emplace_back(view.boards, puzzle);
   }
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::string> hardest;
+  std::vector<TBoard> hardest;
   for (std::size_t i = 0; i < std::min(count, ranked.size()); ++i)
     hardest.push_back(ranked[i].second);
   return hardest;
@@ -101,11 +94,12 @@ std::vector<std::string> Hardest(const std::vector<std::string>& puzzles, std::s
 }  // namespace nonagrid::bench
 
 int main(int argc, char* argv[]) {
+  using namespace nonagrid;
   using namespace nonagrid::bench;
   BenchApplication application(argc, argv);
   const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 5;
   const std::string file = argc > 2 ? argv[2] : NONAGRID_BENCH_DATA "/top1465.txt";
-  const std::vector<std::string> puzzles = Hardest(ReadPuzzles(file), count);
+  const std::vector<TBoard> puzzles = Hardest(ReadCollectionFile(file), count);
   if (puzzles.empty()) {
     std::fprintf(stderr, "%s: no puzzles\n", file.c_str());
     return 1;
@@ -120,15 +114,15 @@ int main(int argc, char* argv[]) {
 
   long long boards = 0;
   double seconds = 0;
-  for (const std::string& puzzle : puzzles) {
+  for (const TBoard& puzzle : puzzles) {
     PutPuzzle(form, puzzle);
     form.boards = 0;
     watch.repaints = 0;
     const Clock::time_point clicked = Clock::now();
     start->click();
     const double taken = std::chrono::duration<double>(form.lastBoardDone - clicked).count();
-    std::printf("%s: %lld boards in %.3f s, %lld repaints of the window\n", puzzle.c_str(),
-                form.boards, taken, watch.repaints);
+    std::printf("%s: %lld boards in %.3f s, %lld repaints of the window\n",
+                BoardText(puzzle).c_str(), form.boards, taken, watch.repaints);
     boards += form.boards;
     seconds += taken;
   }

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "bench_window.h"
+#include "cli/collection_line.h"
 
 namespace nonagrid::bench {
 namespace {
@@ -81,7 +82,9 @@ int main(int argc, char* argv[]) {
 
   nonagrid::TForm1 form;
   ShowForm(form);
-  PutPuzzle(form, kPuzzle);
+  nonagrid::TBoard puzzle;
+  nonagrid::ParseCollectionLine(kPuzzle, puzzle);
+  PutPuzzle(form, puzzle);
   SetSpeed(form, kSlowest);
   QLineEdit* cell = form.Cell(kGivenColumn, kGivenRow);
 

@@ -1,6 +1,6 @@
 #include "bench_window.h"
 
-#include <fstream>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -27,25 +27,13 @@ void ShowForm(TForm1& form) {
   QCoreApplication::processEvents();
 }
 
-void PutPuzzle(TForm1& form, const std::string& puzzle) {
-  for (int i = 0; i < 81; ++i) {
-    const char cell = puzzle[static_cast<std::size_t>(i)];
-    const QString text =
-        cell == '.' || cell == '0' ? QStringLiteral(" ") : QString(QLatin1Char(cell));
-    form.Cell(i % 9 + 1, i / 9 + 1)->setText(text);
+void PutPuzzle(TForm1& form, const TBoard& puzzle) {
+  for (int c = 1; c <= kBoardSide; ++c) {
+    for (int r = 1; r <= kBoardSide; ++r) {
+      const std::string_view cell = puzzle.Cell(c, r);
+      form.Cell(c, r)->setText(cell.size() == 1 ? QString(QLatin1Char(cell[0])) : QStringLiteral(" "));
+    }
   }
-}
-
-std::vector<std::string> ReadPuzzles(const std::string& path) {
-  std::vector<std::string> puzzles;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() < 81) continue;
-    const std::string puzzle = line.substr(0, 81);
-    if (puzzle.find_first_not_of(".0123456789") == std::string::npos) puzzles.push_back(puzzle);
-  }
-  return puzzles;
 }
 
 void SetSpeed(TForm1& form, int position) {

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "engine/board.h"
 #include "ui/form1.h"
 
 namespace nonagrid::bench {
@@ -28,12 +27,8 @@ class BenchApplication {
 // Runs FormCreate, shows the form and waits until it is on screen.
 void ShowForm(TForm1& form);
 
-// Puts an 81-character puzzle ('.' or '0' an empty cell) into the cells as typing would.
-void PutPuzzle(TForm1& form, const std::string& puzzle);
-
-// The puzzle lines of a collection file (81 characters row by row, '.' or '0' empty);
-// other lines are skipped.
-std::vector<std::string> ReadPuzzles(const std::string& path);
+// Puts a puzzle into the cells as typing would: a fixed cell's character, " " elsewhere.
+void PutPuzzle(TForm1& form, const TBoard& puzzle);
 
 // Sets the speed control.
 void SetSpeed(TForm1& form, int position);
