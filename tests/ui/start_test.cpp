@@ -1,8 +1,10 @@
 // The Start command end to end: typing a puzzle, the animated search, the result message,
 // the colours left behind, the buttons during and after the search, and the pacing.
 #include <memory>
+#include <string>
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPoint>
@@ -64,6 +66,31 @@ bool AllCellsRepaint(const TForm1& form) {
   return true;
 }
 
+// Counts the paint events of each cell.
+class CellPaints : public QObject {
+ public:
+  explicit CellPaints(const TForm1& form) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int r = 1; r <= 9; ++r) form.Cell(c, r)->installEventFilter(this);
+    }
+  }
+  QHash<const QObject*, int> counts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++counts[watched];
+    return false;
+  }
+};
+
+// The board of a filled grid, with one cell changed where given (c 0: none).
+TBoard FilledBoard(int c = 0, int r = 0, const char* text = "") {
+  TCellTexts texts;
+  for (int i = 0; i < 81; ++i) texts[i % 9][i / 9] = std::string(1, kSolution[i]);
+  if (c != 0) texts[c - 1][r - 1] = text;
+  return BoardFromCellTexts(texts);
+}
+
 QStringList Texts(const QList<SeenModal>& seen) {
   QStringList texts;
   for (const SeenModal& modal : seen) texts.append(modal.text);
@@ -85,6 +112,7 @@ class StartTest : public QObject {
   void endsAfterOneBoard();
   void commandsAreOffDuringTheSearch();
   void waitKeepsTheWindowUsable();
+  void onlyChangedCellsRepaint();
 
  private:
   QPushButton* button(const char* name) const;
@@ -258,6 +286,22 @@ void StartTest::waitKeepsTheWindowUsable() {
   QCOMPARE(cell->text(), QStringLiteral("5"));
   QVERIFY(repaintingWhileWaiting);
   QVERIFY2(searchMs >= 300, qPrintable(QStringLiteral("the search took %1 ms").arg(searchMs)));
+}
+
+// Showing a board repaints the cells whose text it changes and no other. At speed 10 every
+// board is painted during its 100 ms wait; no cell has the focus, so no cursor blinks.
+void StartTest::onlyChangedCellsRepaint() {
+  setSpeed(10);
+  button("Start")->setFocus();
+  form_->ShowBoard(FilledBoard());
+  CellPaints paints(*form_);
+
+  form_->ShowBoard(FilledBoard());
+  QCOMPARE(paints.counts.size(), 0);
+
+  form_->ShowBoard(FilledBoard(5, 5, "12"));
+  QCOMPARE(paints.counts.keys(), QList<const QObject*>{form_->Cell(5, 5)});
+  QCOMPARE(form_->Cell(5, 5)->text(), QStringLiteral(" "));
 }
 
 }  // namespace nonagrid::test
