@@ -20,6 +20,14 @@ bool StandardErrorIsTerminal() {
 #endif
 }
 
+bool StandardOutputIsTerminal() {
+#ifdef _WIN32
+  return _isatty(1) != 0;
+#else
+  return isatty(STDOUT_FILENO) == 1;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,6 +37,7 @@ int main(int argc, char** argv) {
   if (!commandLine.options) {
     return commandLine.exitStatus;
   }
-  nonagrid::TConsole console{std::cin, std::cout, std::cerr, StandardErrorIsTerminal()};
+  nonagrid::TConsole console{std::cin, std::cout, std::cerr, StandardErrorIsTerminal(),
+                              StandardOutputIsTerminal()};
   return nonagrid::RunSolveCommand(*commandLine.options, console);
 }

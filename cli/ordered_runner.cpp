@@ -63,7 +63,8 @@ class TRun {
       if (!slots_.empty() && slots_.front().done) {
         DeliverDone(lock);
       } else if (!inputEnded && slots_.size() < Window() &&
-                 waitingBytes_ <= limits_.maxWaitingBytes) {
+                 waitingBytes_ <= limits_.maxWaitingBytes &&
+                 (slots_.empty() || tasks_.inputAtHand())) {
         inputEnded = ReadOne(lock);
       } else if (inputEnded && slots_.empty()) {
         return;
@@ -88,12 +89,14 @@ class TRun {
     for (auto& [solved, mark] : ready_) {
       tasks_.deliver(std::move(solved), mark);
     }
+    tasks_.delivered();
     tasks_.tick();
     lock.lock();
   }
 
   // Reads one puzzle at a time, so that results already done are written out between reads
-  // of a slow input (a pipe, a terminal). True when the input has ended.
+  // of a slow input (a pipe, a terminal): a read that may wait for input comes only once
+  // every earlier result is out. True when the input has ended.
   bool ReadOne(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     TPuzzleTask task;

@@ -18,10 +18,17 @@ struct TPuzzleTask {
 struct TRunnerTasks {
   // Called on the calling thread only; false once there are no more puzzles.
   std::function<bool(TPuzzleTask& task)> next;
+  // Called on the calling thread only: true when next will not wait for input. While it is
+  // false, next is called only once every puzzle read so far has been delivered, so that
+  // no finished result waits for a slow input (a pipe, a terminal).
+  std::function<bool()> inputAtHand;
   // Called on the worker threads, several at a time.
   std::function<TSolvedPuzzle(const TBoard& board)> solve;
   // Called on the calling thread only, once per puzzle, in the order next gave them.
   std::function<void(TSolvedPuzzle&& solved, std::uint64_t mark)> deliver;
+  // Called on the calling thread only, after each run of deliver calls and before next is
+  // called again.
+  std::function<void()> delivered;
   // Called on the calling thread now and then (about every 100 ms while waiting).
   std::function<void()> tick;
 };

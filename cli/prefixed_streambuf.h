@@ -9,13 +9,17 @@ namespace nonagrid {
 
 // A read-only stream buffer that yields prefix and then everything source still holds.
 // source must outlive it; a read error of source reaches the istream reading from this
-// buffer as an exception, which the istream turns into its bad state.
+// buffer as an exception, which the istream turns into its bad state. A read waits only
+// until source has some bytes, not until a whole buffer is filled, so that a slow pipe is
+// read as its lines arrive.
 class TPrefixedStreambuf : public std::streambuf {
  public:
   TPrefixedStreambuf(std::string prefix, std::streambuf& source);
 
  protected:
   int_type underflow() override;
+  // What source can give without waiting (its in_avail), once the prefix is used up.
+  std::streamsize showmanyc() override;
 
  private:
   std::string prefix_;

@@ -25,14 +25,15 @@ std::string ProgressText(const TProgress& progress, double seconds) {
   const double share = std::min(1.0, static_cast<double>(progress.bytesRead) /
                                          static_cast<double>(*progress.totalBytes));
   const int filled = static_cast<int>(share * kBarWidth);
-  std::string text = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "]";
+  std::string text(1, '[');
+  text.append(filled, '#').append(kBarWidth - filled, '.').append(1, ']');
   char percent[16];
   std::snprintf(percent, sizeof percent, " %3d%%  ", static_cast<int>(share * 100));
-  return text + percent + counts;
+  return text.append(percent).append(counts);
 }
 
 void TProgressDisplay::Update(const TProgress& progress, double seconds) {
-  if (!terminal_ || seconds <= kQuietSeconds) {
+  if (!enabled_ || seconds <= kQuietSeconds) {
     return;
   }
   if (shown_ && seconds - lastDrawn_ < kRedrawSeconds) {

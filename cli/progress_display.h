@@ -18,11 +18,13 @@ struct TProgress {
 // when the total is unknown.
 std::string ProgressText(const TProgress& progress, double seconds);
 
-// Draws the bar on one line, rewritten in place, but only on a terminal and only once a run
-// has taken more than a second, so that short runs and redirected output stay clean.
+// Draws the bar on one line, rewritten in place, but only once a run has taken more than a
+// second and only when err is a terminal and the results are not: results written to the
+// same terminal would run into the bar, and short runs and redirected output stay clean.
 class TProgressDisplay {
  public:
-  TProgressDisplay(std::ostream& err, bool isTerminal) : err_(err), terminal_(isTerminal) {}
+  TProgressDisplay(std::ostream& err, bool errIsTerminal, bool outIsTerminal)
+      : err_(err), enabled_(errIsTerminal && !outIsTerminal) {}
 
   // Redraws at most every tenth of a second.
   void Update(const TProgress& progress, double seconds);
@@ -34,7 +36,7 @@ class TProgressDisplay {
 
  private:
   std::ostream& err_;
-  bool terminal_;
+  bool enabled_;
   bool shown_ = false;
   double lastDrawn_ = 0;
 };

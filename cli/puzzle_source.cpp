@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -126,12 +128,15 @@ bool TPuzzleSource::ReadGridFile(const std::string& name, std::istream& in, std:
   return true;
 }
 
+bool TPuzzleSource::InputAtHand() const {
+  return collection_ && collection_->rdbuf()->in_avail() > 0;
+}
+
 bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
   errno = 0;
-  while (std::getline(*collection_, line_)) {
+  while (ReadCollectionLine()) {
     ++lineNumber_;
-    currentBytes_ += line_.size() + 1;
-    switch (ParseCollectionLine(line_, board)) {
+    switch (ParseCollectionLine(std::string_view(line_.data(), lineLength_), board)) {
       case TCollectionLine::kPuzzle:
         return true;
       case TCollectionLine::kSkipped:
@@ -146,6 +151,32 @@ bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
     ReportReadError();
   }
   return false;
+}
+
+// Reads the next line of the collection, keeping its start in line_; false at the end of
+// the input or on a read error.
+bool TPuzzleSource::ReadCollectionLine() {
+  std::istream& in = *collection_;
+  in.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
+  currentBytes_ += static_cast<std::uint64_t>(in.gcount());
+  if (in.bad()) {
+    return false;
+  }
+  if (in.fail()) {
+    if (in.gcount() == 0) {
+      return false;  // the end of the input
+    }
+    // A line longer than what is kept: skip the rest of it up to and including its LF.
+    lineLength_ = kKeptLineLength;
+    in.clear();
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    currentBytes_ += static_cast<std::uint64_t>(in.gcount());
+    return !in.bad();
+  }
+  // Without failing, getline stops at the LF, which it counts but does not keep, or at the
+  // end of the input.
+  lineLength_ = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
+  return true;
 }
 
 void TPuzzleSource::FinishInput() {

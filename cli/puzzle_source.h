@@ -1,6 +1,8 @@
 // The puzzles of nonagrid-solve's inputs, one after another in input order.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -28,6 +30,10 @@ inline constexpr const char* kStandardInputName = "-";
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
 class TPuzzleSource {
  public:
+  // Enough of a collection line to tell what it is: its 81 characters and one more, which
+  // may be the CR of a CR LF line end.
+  static constexpr std::size_t kKeptLineLength = 82;
+
   using TReport = std::function<void(const std::string& message)>;
 
   // names: the inputs in order, kStandardInputName for standardInput; none means standard
@@ -39,6 +45,10 @@ class TPuzzleSource {
 
   // The next puzzle; false once every input is read.
   bool Next(TBoard& board);
+  // True when the current collection has input at hand, so that Next will not wait on a
+  // slow pipe or terminal (it may still wait when a line arrives in parts); false when in
+  // doubt.
+  bool InputAtHand() const;
 
   // Collection lines reported as not a puzzle.
   std::int64_t LinesSkipped() const { return linesSkipped_; }
@@ -54,6 +64,7 @@ class TPuzzleSource {
   bool OpenInput(const std::string& name, TBoard& board);
   bool ReadGridFile(const std::string& name, std::istream& in, std::string start, TBoard& board);
   bool NextCollectionPuzzle(TBoard& board);
+  bool ReadCollectionLine();
   void FinishInput();
   void ReportFault(const std::string& message);
   void ReportReadError();
@@ -69,7 +80,10 @@ class TPuzzleSource {
   std::unique_ptr<TPrefixedStreambuf> collectionBuffer_;
   std::unique_ptr<std::istream> collection_;
   std::int64_t lineNumber_ = 0;
-  std::string line_;
+  // The start of the current collection line, without its line end; the rest of a long line
+  // is skipped unread into memory, however long it is.
+  std::array<char, kKeptLineLength + 1> line_{};
+  std::size_t lineLength_ = 0;
 
   std::int64_t linesSkipped_ = 0;
   bool inputFault_ = false;

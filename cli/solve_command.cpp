@@ -25,7 +25,7 @@ class TStopwatch {
 
 int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
   const TStopwatch stopwatch;
-  TProgressDisplay display(console.err, console.errIsTerminal);
+  TProgressDisplay display(console.err, console.errIsTerminal, console.outIsTerminal);
   TPuzzleSource source(options.files, console.in,
                        [&display](const std::string& message) { display.Message(message); });
   TRunTotals totals;
@@ -40,6 +40,7 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     task.mark = source.BytesRead();
     return true;
   };
+  tasks.inputAtHand = [&source] { return source.InputAtHand(); };
   tasks.solve = [&options](const TBoard& board) { return SolvePuzzle(board, options.output); };
   tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t mark) {
     console.out.write(solved.text.data(), static_cast<std::streamsize>(solved.text.size()));
@@ -48,6 +49,9 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     progress.puzzles = totals.puzzles;
     progress.bytesRead = mark;
   };
+  // Each run of results goes out at once, so that a slow input sees its results as they are
+  // done, and messages on standard error never land inside a result line.
+  tasks.delivered = [&console] { console.out.flush(); };
   tasks.tick = [&] { display.Update(progress, stopwatch.Seconds()); };
 
   TRunnerLimits limits;

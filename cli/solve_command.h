@@ -20,7 +20,8 @@ struct TConsole {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  bool errIsTerminal = false;  // allows the progress bar
+  bool errIsTerminal = false;  // with outIsTerminal false, allows the progress bar
+  bool outIsTerminal = false;
 };
 
 // Solves every puzzle of the inputs, prints one result line each to out in input order,

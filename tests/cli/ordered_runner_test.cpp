@@ -17,19 +17,22 @@ struct TRunnerCase {
   int jobs;
   std::size_t window;
   std::size_t maxWaitingBytes;
+  bool inputAtHand = true;
 };
 
 class OrderedRunner : public ::testing::TestWithParam<TRunnerCase> {};
 
 // Each puzzle carries its number in a cell; solving takes longer for some numbers than for
 // others, so the threads finish out of order, and the results must still come in order,
-// within the window.
+// within the window, each run of them closed by delivered before the next read. When the
+// input may keep next waiting, every result read must be out before next is called.
 TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   const TRunnerCase& test = GetParam();
   constexpr int kPuzzles = 600;
   int read = 0;
   int delivered = 0;
   int mostInFlight = 0;
+  bool runOpen = false;
   std::vector<std::string> texts;
   std::vector<std::uint64_t> marks;
 
@@ -39,6 +42,10 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
       return false;
     }
     mostInFlight = std::max(mostInFlight, read - delivered + 1);
+    EXPECT_FALSE(runOpen) << "read " << read;
+    if (!test.inputAtHand) {
+      EXPECT_EQ(delivered, read);
+    }
     task.board = TBoard();
     task.board.SetCell(1, 1, std::to_string(read));
     task.mark = static_cast<std::uint64_t>(read) * 10;
@@ -55,6 +62,12 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
     marks.push_back(mark);
     EXPECT_EQ(solved.solved, delivered % 2 == 0);
     ++delivered;
+    runOpen = true;
+  };
+  tasks.inputAtHand = [&] { return test.inputAtHand; };
+  tasks.delivered = [&] {
+    EXPECT_TRUE(runOpen);
+    runOpen = false;
   };
   tasks.tick = [] {};
 
@@ -66,6 +79,7 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
     EXPECT_EQ(marks[i], static_cast<std::uint64_t>(i) * 10);
   }
   EXPECT_LE(mostInFlight, static_cast<int>(test.window));
+  EXPECT_FALSE(runOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TRunnerCase{"FiveJobs", 5, 4096, 1 << 20},
                       TRunnerCase{"WindowOfOne", 3, 1, 1 << 20},
                       TRunnerCase{"SmallWindow", 4, 7, 1 << 20},
-                      TRunnerCase{"FewWaitingBytes", 4, 4096, 1}),
+                      TRunnerCase{"FewWaitingBytes", 4, 4096, 1},
+                      TRunnerCase{"InputNotAtHand", 3, 4096, 1 << 20, false}),
     testing_support::TCaseName());
 
 TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
@@ -83,7 +98,9 @@ TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   TRunnerTasks tasks;
   tasks.next = [](TPuzzleTask&) { return false; };
   tasks.solve = [](const TBoard&) { return TSolvedPuzzle{}; };
+  tasks.inputAtHand = [] { return false; };
   tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.delivered = [] {};
   tasks.tick = [] {};
   RunInOrder(tasks, TRunnerLimits{4, 16, 1024});
   EXPECT_EQ(delivered, 0);

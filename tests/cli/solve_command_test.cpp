@@ -36,7 +36,7 @@ TRun RunCommand(TSolveOptions options, const std::string& standardInput = "") {
   std::istringstream in(standardInput);
   std::ostringstream out;
   std::ostringstream err;
-  TConsole console{in, out, err, false};
+  TConsole console{in, out, err, false, false};
   TRun run;
   run.status = RunSolveCommand(options, console);
   run.out = out.str();
@@ -171,7 +171,7 @@ TEST(SolveCommand, FailsWhenTheResultsCannotBeWritten) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   std::ostringstream err;
-  TConsole console{in, out, err, false};
+  TConsole console{in, out, err, false, false};
   EXPECT_EQ(RunSolveCommand(Files({}), console), kExitBadInput);
   EXPECT_EQ(err.str().rfind("nonagrid-solve: cannot write the results\n", 0), 0u) << err.str();
 }
@@ -191,7 +191,7 @@ TEST(SolveCommand, KeepsInputOrderWithManyJobs) {
   options.jobs = 4;
   const TRun four = RunCommand(options, input);
   EXPECT_EQ(four.out, one.out);
-  EXPECT_EQ(Lines(one.out).size() > 40u, true);
+  EXPECT_GT(Lines(one.out).size(), 40u);
 }
 
 }  // namespace
