@@ -71,10 +71,11 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 // the tests run in parallel.
 class TScratchDir {
  public:
-  TScratchDir() {
+  // One folder per test, process and purpose: folders of different purposes can coexist.
+  explicit TScratchDir(const std::string& purpose = "scratch") {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("nonagrid-cli-") + test->test_suite_name() + "-" + test->name() +
-                       "-" + std::to_string(::getpid());
+                       "-" + std::to_string(::getpid()) + "-" + purpose;
     for (char& ch : name) {
       if (ch == '/') {
         ch = '_';

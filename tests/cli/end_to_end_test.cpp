@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "puzzle_file/puzzle_file.h"
 
 namespace nonagrid {
 namespace {
@@ -159,6 +160,26 @@ TEST(EndToEnd, TracesAGridFile) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "show " + puzzle + "\ncolor 2 1 red\nshow " + WithCell(puzzle, 2, 1, '6') +
                          "\nshow " + other + "\n" + other + " solved steps=3 guesses=1\n");
+}
+
+// The window's Save and the companion meet in the grid file format.
+TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
+  const std::string puzzle =
+      "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+  TPuzzleTexts texts;
+  for (int i = 0; i < 81; ++i) {
+    texts[i % 9][i / 9] = puzzle[i] == '0' ? " " : std::string(1, puzzle[i]);
+  }
+  const TScratchDir dir("saved");
+  const std::string saved = (dir.Path() / "saved.txt").string();
+  ASSERT_TRUE(WritePuzzleFile(saved, texts).ok);
+
+  const TProcess run = RunSolver({saved});
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "483921657967345821251876493548132976729564138136798245372689514814253769695417382"
+            " solved\n");
 }
 
 // A pipe cannot be read twice: the grid reader gets what was read to tell the kind of input.
