@@ -12,19 +12,12 @@
 
 namespace {
 
-bool StandardErrorIsTerminal() {
+// 1 is standard output and 2 standard error, on POSIX and Windows alike.
+bool IsTerminal(int descriptor) {
 #ifdef _WIN32
-  return _isatty(2) != 0;
+  return _isatty(descriptor) != 0;
 #else
-  return isatty(STDERR_FILENO) == 1;
-#endif
-}
-
-bool StandardOutputIsTerminal() {
-#ifdef _WIN32
-  return _isatty(1) != 0;
-#else
-  return isatty(STDOUT_FILENO) == 1;
+  return isatty(descriptor) == 1;
 #endif
 }
 
@@ -37,7 +30,6 @@ int main(int argc, char** argv) {
   if (!commandLine.options) {
     return commandLine.exitStatus;
   }
-  nonagrid::TConsole console{std::cin, std::cout, std::cerr, StandardErrorIsTerminal(),
-                              StandardOutputIsTerminal()};
+  nonagrid::TConsole console{std::cin, std::cout, std::cerr, IsTerminal(2), IsTerminal(1)};
   return nonagrid::RunSolveCommand(*commandLine.options, console);
 }
