@@ -24,7 +24,11 @@ struct TCaseName {
   }
 };
 
-// A valid completed grid, row by row (the solution of the first easy50 puzzle).
+// The first easy50 puzzle, row by row, '0' an empty cell.
+inline constexpr std::string_view kEasyPuzzle =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+
+// A valid completed grid, row by row (the solution of kEasyPuzzle).
 inline constexpr std::string_view kSolvedGrid =
     "483921657"
     "967345821"

@@ -13,8 +13,7 @@ namespace {
 using testing_support::MakeBoard;
 
 // The first easy50 puzzle, in the two spellings of an empty cell.
-const std::string kZeros =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kZeros(testing_support::kEasyPuzzle);
 const std::string kDots =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 

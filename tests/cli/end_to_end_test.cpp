@@ -146,8 +146,7 @@ TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
 // The grid file's rectangle leaves "68" in four cells; the first, (2,1), is guessed 6 and
 // the child's reduction completes the grid.
 TEST(EndToEnd, TracesAGridFile) {
-  const std::string solution =
-      "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+  const std::string solution(testing_support::kSolvedGrid);
   std::string puzzle = solution;
   for (auto [c, r] : {std::pair{2, 1}, {7, 1}, {2, 2}, {7, 2}}) {
     puzzle = WithCell(puzzle, c, r, '.');
@@ -164,8 +163,7 @@ TEST(EndToEnd, TracesAGridFile) {
 
 // The window's Save and the companion meet in the grid file format.
 TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
-  const std::string puzzle =
-      "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+  const std::string_view puzzle = testing_support::kEasyPuzzle;
   TPuzzleTexts texts;
   for (int i = 0; i < 81; ++i) {
     texts[i % 9][i / 9] = puzzle[i] == '0' ? " " : std::string(1, puzzle[i]);
@@ -177,9 +175,7 @@ TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
   const TProcess run = RunSolver({saved});
 
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "483921657967345821251876493548132976729564138136798245372689514814253769695417382"
-            " solved\n");
+  EXPECT_EQ(run.out, std::string(testing_support::kSolvedGrid) + " solved\n");
 }
 
 // A pipe cannot be read twice: the grid reader gets what was read to tell the kind of input.

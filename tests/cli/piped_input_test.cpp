@@ -22,9 +22,7 @@ using testing_support::kSolvedGrid;
 using testing_support::ReadWholeFile;
 using testing_support::TScratchDir;
 
-// The first easy50 puzzle.
-const std::string kEasy =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kEasy(testing_support::kEasyPuzzle);
 const std::string kEasyResult = std::string(kSolvedGrid) + " solved\n";
 
 // Generous: the tests may run under a sanitizer and beside other tests.

@@ -17,9 +17,7 @@ using testing_support::ReadWholeFile;
 using testing_support::TScratchDir;
 using testing_support::WithCell;
 
-// The first easy50 puzzle and its solution.
-const std::string kEasy =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kEasy(testing_support::kEasyPuzzle);
 const std::string kEasySolved = std::string(kSolvedGrid) + " solved\n";
 // Two 3s in the first row: contradictory from the start, shown once after reduction.
 const std::string kBroken = "33" + std::string(79, '.');
