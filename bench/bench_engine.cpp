@@ -7,8 +7,8 @@
 // lines and lines starting with '#' are skipped). Without FILE: bench/data/top1465.txt.
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 

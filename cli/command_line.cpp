@@ -1,9 +1,10 @@
 #include "cli/command_line.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <string>
 #include <thread>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/exit_status.h"
 
@@ -60,8 +61,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error, out, err);
-    result.exitStatus = status == static_cast<int>(CLI::ExitCodes::Success) ? kExitAllSolved
-                                                                            : kExitBadInput;
+    result.exitStatus =
+        status == static_cast<int>(CLI::ExitCodes::Success) ? kExitAllSolved : kExitBadInput;
     return result;
   }
   result.options = options;

@@ -26,8 +26,8 @@ TPrefixedStreambuf::int_type TPrefixedStreambuf::underflow() {
   }
   buffer_.resize(kBufferSize);
   const std::streamsize atHand = std::max<std::streamsize>(1, source_.in_avail());
-  const std::streamsize count = source_.sgetn(
-      buffer_.data(), std::min(atHand, static_cast<std::streamsize>(buffer_.size())));
+  const std::streamsize count =
+      source_.sgetn(buffer_.data(), std::min(atHand, static_cast<std::streamsize>(buffer_.size())));
   if (count <= 0) {
     return traits_type::eof();
   }
@@ -35,8 +35,6 @@ TPrefixedStreambuf::int_type TPrefixedStreambuf::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
-std::streamsize TPrefixedStreambuf::showmanyc() {
-  return source_.in_avail();
-}
+std::streamsize TPrefixedStreambuf::showmanyc() { return source_.in_avail(); }
 
 }  // namespace nonagrid

@@ -22,8 +22,8 @@ std::string ProgressText(const TProgress& progress, double seconds) {
   if (!progress.totalBytes || *progress.totalBytes == 0) {
     return counts;
   }
-  const double share = std::min(1.0, static_cast<double>(progress.bytesRead) /
-                                         static_cast<double>(*progress.totalBytes));
+  const double share = std::min(
+      1.0, static_cast<double>(progress.bytesRead) / static_cast<double>(*progress.totalBytes));
   const int filled = static_cast<int>(share * kBarWidth);
   std::string text(1, '[');
   text.append(filled, '#').append(kBarWidth - filled, '.').append(1, ']');

@@ -9,8 +9,8 @@
 namespace nonagrid {
 
 struct TProgress {
-  std::int64_t puzzles = 0;     // puzzles finished
-  std::uint64_t bytesRead = 0;  // of the input, as far as it has been read
+  std::int64_t puzzles = 0;                 // puzzles finished
+  std::uint64_t bytesRead = 0;              // of the input, as far as it has been read
   std::optional<std::uint64_t> totalBytes;  // unknown when reading a pipe
 };
 

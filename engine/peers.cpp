@@ -28,9 +28,16 @@ int PeerColumn(int c, int k) {
   if (k <= 8) return OtherLine(c, k);
   if (k <= 16) return c;
   switch (k) {
-    case 17: case 19: case 21: return c + OffsetA(c);
-    case 18: case 20: case 22: return c + OffsetB(c);
-    default: return c;  // 23, 24
+    case 17:
+    case 19:
+    case 21:
+      return c + OffsetA(c);
+    case 18:
+    case 20:
+    case 22:
+      return c + OffsetB(c);
+    default:
+      return c;  // 23, 24
   }
 }
 
@@ -38,9 +45,16 @@ int PeerRow(int r, int k) {
   if (k <= 8) return r;
   if (k <= 16) return OtherLine(r, k - 8);
   switch (k) {
-    case 17: case 18: case 23: return r + OffsetA(r);
-    case 19: case 20: case 24: return r + OffsetB(r);
-    default: return r;  // 21, 22
+    case 17:
+    case 18:
+    case 23:
+      return r + OffsetA(r);
+    case 19:
+    case 20:
+    case 24:
+      return r + OffsetB(r);
+    default:
+      return r;  // 21, 22
   }
 }
 

@@ -1,10 +1,9 @@
 #include "puzzle_file/fd_read_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <ios>
 #include <system_error>
+#include <unistd.h>
 
 namespace nonagrid {
 

@@ -1,11 +1,10 @@
 // Opening a puzzle file for reading. Only a regular file is read: a directory, a device or a
 // FIFO is refused, so that reading can neither hang nor run on forever.
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <istream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "puzzle_file/fd_read_buffer.h"
 #include "puzzle_file/puzzle_file.h"

@@ -6,11 +6,12 @@
 #include <unistd.h>
 #endif
 
+#include <string>
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
-#include <string>
 
 #include "puzzle_file/puzzle_file.h"
 #include "puzzle_file/puzzle_format.h"

@@ -2,17 +2,16 @@
 // That directory belongs to the user alone (mode 0700, checked by QStandardPaths), so no
 // other user can take or block the lock. The descriptor stays open for the life of the
 // process, and the kernel drops the lock when the process ends, whatever the cause.
-#include "ui/instance_guard.h"
-
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
+
+#include "ui/instance_guard.h"
 
 namespace nonagrid {
 namespace {
@@ -34,8 +33,8 @@ bool TakeInstanceGuard(const char* name) {
   if (path.isEmpty()) return true;
 
   // O_CLOEXEC: a child process must not inherit the lock and outlive us holding it.
-  const int fd = ::open(QFile::encodeName(path).constData(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return true;
   int result;
   do {

@@ -1,8 +1,8 @@
 // The guard as a named mutex. The handle is never closed: Windows releases the mutex
 // (marking it abandoned) when the process ends.
-#include "ui/instance_guard.h"
-
 #include <windows.h>
+
+#include "ui/instance_guard.h"
 
 namespace nonagrid {
 

@@ -6,9 +6,7 @@
 
 namespace nonagrid {
 
-SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) {
-  setCursor(Qt::SplitHCursor);
-}
+SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) { setCursor(Qt::SplitHCursor); }
 
 void SplitterBar::paintEvent(QPaintEvent*) {
   QStyleOption option;

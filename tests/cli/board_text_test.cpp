@@ -30,16 +30,15 @@ TEST_P(BoardTextCell, ShowsTheCellAtItsRowMajorPlace) {
   EXPECT_EQ(BoardText(board), WithCell(kSolvedGrid, test.c, test.r, test.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, BoardTextCell,
-    ::testing::Values(TCellCase{"FixedInRowOne", 2, 1, "5", '5'},
-                      TCellCase{"FixedInColumnOne", 1, 2, "1", '1'},
-                      TCellCase{"LastCell", 9, 9, "3", '3'},
-                      TCellCase{"FixedZero", 4, 6, "0", '0'},
-                      TCellCase{"Open", 7, 3, "12", '.'},
-                      TCellCase{"AllCandidates", 5, 5, "123456789", '.'},
-                      TCellCase{"Emptied", 3, 8, "", '.'}),
-    testing_support::TCaseName());
+INSTANTIATE_TEST_SUITE_P(Cells, BoardTextCell,
+                         ::testing::Values(TCellCase{"FixedInRowOne", 2, 1, "5", '5'},
+                                           TCellCase{"FixedInColumnOne", 1, 2, "1", '1'},
+                                           TCellCase{"LastCell", 9, 9, "3", '3'},
+                                           TCellCase{"FixedZero", 4, 6, "0", '0'},
+                                           TCellCase{"Open", 7, 3, "12", '.'},
+                                           TCellCase{"AllCandidates", 5, 5, "123456789", '.'},
+                                           TCellCase{"Emptied", 3, 8, "", '.'}),
+                         testing_support::TCaseName());
 
 TEST(BoardText, AppendsAfterWhatIsThere) {
   std::string text = "show ";
@@ -69,15 +68,14 @@ TEST_P(ResultLine, IsTheBoardThenTheOutcome) {
   EXPECT_EQ(line, WithCell(kSolvedGrid, 1, 1, '.') + test.suffix);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, ResultLine,
-    ::testing::Values(TResultCase{"Solved", true, false, " solved\n"},
-                      TResultCase{"Unsolved", false, false, " unsolved\n"},
-                      TResultCase{"SolvedWithStats", true, true,
-                                  " solved steps=12345 guesses=67\n"},
-                      TResultCase{"UnsolvedWithStats", false, true,
-                                  " unsolved steps=12345 guesses=67\n"}),
-    testing_support::TCaseName());
+INSTANTIATE_TEST_SUITE_P(Outcomes, ResultLine,
+                         ::testing::Values(TResultCase{"Solved", true, false, " solved\n"},
+                                           TResultCase{"Unsolved", false, false, " unsolved\n"},
+                                           TResultCase{"SolvedWithStats", true, true,
+                                                       " solved steps=12345 guesses=67\n"},
+                                           TResultCase{"UnsolvedWithStats", false, true,
+                                                       " unsolved steps=12345 guesses=67\n"}),
+                         testing_support::TCaseName());
 
 }  // namespace
 }  // namespace nonagrid

@@ -1,16 +1,16 @@
 // Grids and helpers shared by the nonagrid-solve tests.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "engine/board.h"
 

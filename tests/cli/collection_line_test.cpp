@@ -1,8 +1,8 @@
 #include "cli/collection_line.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cli/board_text.h"
 #include "cli_test_support.h"

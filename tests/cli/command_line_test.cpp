@@ -1,13 +1,13 @@
 #include "cli/command_line.h"
-#include "cli_test_support.h"
-
-#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "cli/exit_status.h"
+#include "cli_test_support.h"
 
 namespace nonagrid {
 namespace {
@@ -48,14 +48,13 @@ TEST_P(CommandLineRefused, ExitsWithStatusTwoAndSaysWhy) {
   EXPECT_TRUE(parsed.out.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineRefused,
-    ::testing::Values(TRefusedCase{"UnknownOption", {"--fast"}},
-                      TRefusedCase{"NoJobs", {"--jobs", "0"}},
-                      TRefusedCase{"NegativeJobs", {"--jobs", "-2"}},
-                      TRefusedCase{"JobsNotANumber", {"--jobs", "two"}},
-                      TRefusedCase{"JobsMissing", {"--jobs"}}),
-    testing_support::TCaseName());
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefused,
+                         ::testing::Values(TRefusedCase{"UnknownOption", {"--fast"}},
+                                           TRefusedCase{"NoJobs", {"--jobs", "0"}},
+                                           TRefusedCase{"NegativeJobs", {"--jobs", "-2"}},
+                                           TRefusedCase{"JobsNotANumber", {"--jobs", "two"}},
+                                           TRefusedCase{"JobsMissing", {"--jobs"}}),
+                         testing_support::TCaseName());
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
   const TParsed parsed = Parse({"--help"});

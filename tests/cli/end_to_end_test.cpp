@@ -1,14 +1,14 @@
 // Runs the built nonagrid-solve on the fixtures in data/.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cli_test_support.h"
 #include "puzzle_file/puzzle_file.h"
@@ -151,8 +151,8 @@ TEST(EndToEnd, TracesAGridFile) {
   for (auto [c, r] : {std::pair{2, 1}, {7, 1}, {2, 2}, {7, 2}}) {
     puzzle = WithCell(puzzle, c, r, '.');
   }
-  const std::string other = WithCell(
-      WithCell(WithCell(WithCell(solution, 2, 1, '6'), 7, 1, '8'), 2, 2, '8'), 7, 2, '6');
+  const std::string other =
+      WithCell(WithCell(WithCell(WithCell(solution, 2, 1, '6'), 7, 1, '8'), 2, 2, '8'), 7, 2, '6');
 
   const TProcess run = RunSolver({"--trace", "--stats", Data("rectangle_grid.txt")});
 

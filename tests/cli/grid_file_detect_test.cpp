@@ -1,12 +1,12 @@
 #include "cli/grid_file_detect.h"
-#include "cli_test_support.h"
-
-#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "cli/prefixed_streambuf.h"
+#include "cli_test_support.h"
 
 namespace nonagrid {
 namespace {

@@ -1,13 +1,14 @@
 #include "cli/ordered_runner.h"
-#include "cli_test_support.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
 
 namespace nonagrid {
 namespace {
@@ -82,16 +83,15 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   EXPECT_FALSE(runOpen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, OrderedRunner,
-    ::testing::Values(TRunnerCase{"OneJob", 1, 4096, 1 << 20},
-                      TRunnerCase{"TwoJobs", 2, 4096, 1 << 20},
-                      TRunnerCase{"FiveJobs", 5, 4096, 1 << 20},
-                      TRunnerCase{"WindowOfOne", 3, 1, 1 << 20},
-                      TRunnerCase{"SmallWindow", 4, 7, 1 << 20},
-                      TRunnerCase{"FewWaitingBytes", 4, 4096, 1},
-                      TRunnerCase{"InputNotAtHand", 3, 4096, 1 << 20, false}),
-    testing_support::TCaseName());
+INSTANTIATE_TEST_SUITE_P(Limits, OrderedRunner,
+                         ::testing::Values(TRunnerCase{"OneJob", 1, 4096, 1 << 20},
+                                           TRunnerCase{"TwoJobs", 2, 4096, 1 << 20},
+                                           TRunnerCase{"FiveJobs", 5, 4096, 1 << 20},
+                                           TRunnerCase{"WindowOfOne", 3, 1, 1 << 20},
+                                           TRunnerCase{"SmallWindow", 4, 7, 1 << 20},
+                                           TRunnerCase{"FewWaitingBytes", 4, 4096, 1},
+                                           TRunnerCase{"InputNotAtHand", 3, 4096, 1 << 20, false}),
+                         testing_support::TCaseName());
 
 TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   int delivered = 0;

@@ -1,9 +1,9 @@
 #include "cli/progress_display.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cli_test_support.h"
 
@@ -33,20 +33,19 @@ TEST_P(ProgressDisplayTerminals, DrawOnlyWhenErrorsAloneGoToATerminal) {
   display.Update(kHalfway, 3.0);
   display.Clear();
   if (test.draws) {
-    EXPECT_EQ(err.str(), kErase + ProgressText(kHalfway, 2.0) + kErase +
-                             ProgressText(kHalfway, 3.0) + kErase);
+    EXPECT_EQ(err.str(),
+              kErase + ProgressText(kHalfway, 2.0) + kErase + ProgressText(kHalfway, 3.0) + kErase);
   } else {
     EXPECT_EQ(err.str(), "");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgressDisplayTerminals,
-    ::testing::Values(TTerminalCase{"ErrorsAlone", true, false, true},
-                      TTerminalCase{"BothOnTheTerminal", true, true, false},
-                      TTerminalCase{"OutputAlone", false, true, false},
-                      TTerminalCase{"Neither", false, false, false}),
-    testing_support::TCaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressDisplayTerminals,
+                         ::testing::Values(TTerminalCase{"ErrorsAlone", true, false, true},
+                                           TTerminalCase{"BothOnTheTerminal", true, true, false},
+                                           TTerminalCase{"OutputAlone", false, true, false},
+                                           TTerminalCase{"Neither", false, false, false}),
+                         testing_support::TCaseName());
 
 TEST(ProgressDisplay, StaysQuietDuringTheFirstSecondAndBetweenRedraws) {
   std::ostringstream err;

@@ -1,10 +1,10 @@
 #include "cli/solve_command.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cli/exit_status.h"
 #include "cli_test_support.h"
@@ -147,14 +147,14 @@ const std::string kEasySpaces =
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SolveCommandGridFile,
-    ::testing::Values(
-        TGridCase{"CrLf", GridFile(kEasySpaces, "\r\n"), kEasySolved, kExitAllSolved},
-        TGridCase{"Lf", GridFile(kEasySpaces, "\n"), kEasySolved, kExitAllSolved},
-        TGridCase{"LoneCr", GridFile(kEasySpaces, "\r"), kEasySolved, kExitAllSolved},
-        TGridCase{"FixedZero", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
-                  WithCell(kSolvedGrid, 5, 5, '0') + " unsolved\n", kExitSomeUnsolved},
-        TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"), "",
-                  kExitBadInput}),
+    ::testing::Values(TGridCase{"CrLf", GridFile(kEasySpaces, "\r\n"), kEasySolved, kExitAllSolved},
+                      TGridCase{"Lf", GridFile(kEasySpaces, "\n"), kEasySolved, kExitAllSolved},
+                      TGridCase{"LoneCr", GridFile(kEasySpaces, "\r"), kEasySolved, kExitAllSolved},
+                      TGridCase{"FixedZero", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
+                                WithCell(kSolvedGrid, 5, 5, '0') + " unsolved\n",
+                                kExitSomeUnsolved},
+                      TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"),
+                                "", kExitBadInput}),
     testing_support::TCaseName());
 
 TEST(SolveCommand, ReadsAGridFileFromStandardInput) {

@@ -4,9 +4,9 @@
 // descend, and after a failure turn the cell black and show the level's board as given.
 #include "cli/solve_puzzle.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cli_test_support.h"
 
@@ -36,8 +36,8 @@ TEST(SolvePuzzle, OneGuessThatSucceeds) {
   const TSolvedPuzzle result = SolveTraced(MakeBoard(puzzle));
 
   EXPECT_TRUE(result.solved);
-  EXPECT_EQ(result.text, Show(puzzle) + "color 2 1 red\n" + Show(guessed) + Show(other) +
-                             other + " solved steps=3 guesses=1\n");
+  EXPECT_EQ(result.text, Show(puzzle) + "color 2 1 red\n" + Show(guessed) + Show(other) + other +
+                             " solved steps=3 guesses=1\n");
 }
 
 // (1,1) holds "40" and (1,2) holds "09" (as pasted into the window); no fixed peer holds
@@ -53,9 +53,9 @@ TEST(SolvePuzzle, GuessesOnTwoLevelsWithAFailure) {
 
   EXPECT_TRUE(result.solved);
   EXPECT_EQ(result.text, Show(open) + "color 1 1 red\n" + Show(first) + Show(first) +
-                             "color 1 2 red\n" + Show(wrong) + Show(wrong) +
-                             "color 1 2 black\n" + Show(first) + Show(solved) + Show(solved) +
-                             solved + " solved steps=8 guesses=3\n");
+                             "color 1 2 red\n" + Show(wrong) + Show(wrong) + "color 1 2 black\n" +
+                             Show(first) + Show(solved) + Show(solved) + solved +
+                             " solved steps=8 guesses=3\n");
 }
 
 // (1,1) holds "00": both digits fail, the cell is turned black after each, and the last
@@ -86,8 +86,8 @@ TEST_P(SolvePuzzleFilled, ShowsOnceWithoutColour) {
   const TFilledCase& test = GetParam();
   const TSolvedPuzzle result = SolveTraced(MakeBoard(test.grid));
   EXPECT_EQ(result.solved, test.solved);
-  EXPECT_EQ(result.text, Show(test.grid) + test.grid +
-                             (test.solved ? " solved" : " unsolved") + " steps=1 guesses=0\n");
+  EXPECT_EQ(result.text, Show(test.grid) + test.grid + (test.solved ? " solved" : " unsolved") +
+                             " steps=1 guesses=0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

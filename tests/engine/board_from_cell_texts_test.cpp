@@ -1,9 +1,9 @@
-#include "engine/board.h"
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
+#include "engine/board.h"
 
 namespace nonagrid {
 namespace {
@@ -42,16 +42,16 @@ TEST_P(CellText, BecomesTheCellsCandidates) {
   EXPECT_EQ(board.Cell(4, 6), "123456789");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CellText,
-    testing::Values(TTextCase{" ", "123456789"},                  //
-                    TTextCase{"7", "7"},                          //
-                    TTextCase{"", ""},                            // emptied
-                    TTextCase{"0", "0"},                          // fixed to the character 0
-                    TTextCase{"12", "12"},                        // open
-                    TTextCase{"21", "21"},                        // order kept
-                    TTextCase{"  ", "  "},                        // only one space means empty
-                    TTextCase{"98765432101a", "987654321"}));  // first nine kept
+INSTANTIATE_TEST_SUITE_P(Texts, CellText,
+                         testing::Values(TTextCase{" ", "123456789"},  //
+                                         TTextCase{"7", "7"},          //
+                                         TTextCase{"", ""},            // emptied
+                                         TTextCase{"0", "0"},          // fixed to the character 0
+                                         TTextCase{"12", "12"},        // open
+                                         TTextCase{"21", "21"},        // order kept
+                                         TTextCase{"  ", "  "},        // only one space means empty
+                                         TTextCase{"98765432101a",
+                                                   "987654321"}));  // first nine kept
 
 }  // namespace
 }  // namespace nonagrid

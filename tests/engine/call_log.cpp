@@ -33,14 +33,15 @@ void PrintTo(const TViewCall& call, std::ostream* out) {
     return;
   }
   *out << "SetCellColor(" << call.c << ", " << call.r << ", "
-       << (call.colour == kRed ? "red" : call.colour == kBlack ? "black" : "other") << ")";
+       << (call.colour == kRed     ? "red"
+           : call.colour == kBlack ? "black"
+                                   : "other")
+       << ")";
 }
 
 void TCallLog::ShowBoard(const TBoard& board) { calls_.push_back(Show(board)); }
 
-void TCallLog::SetCellColor(int c, int r, TColor colour) {
-  calls_.push_back(Colour(c, r, colour));
-}
+void TCallLog::SetCellColor(int c, int r, TColor colour) { calls_.push_back(Colour(c, r, colour)); }
 
 int TCallLog::ShowCount() const {
   return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [](const TViewCall& call) {
@@ -48,9 +49,7 @@ int TCallLog::ShowCount() const {
   }));
 }
 
-int TCallLog::ColourCount() const {
-  return static_cast<int>(calls_.size()) - ShowCount();
-}
+int TCallLog::ColourCount() const { return static_cast<int>(calls_.size()) - ShowCount(); }
 
 TBoard TCallLog::LastShown() const {
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/solve.h"
 #include "tests/engine/test_boards.h"
@@ -32,10 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TChooseCase{"FewestCandidates", "5", {{1, 1, "123"}, {9, 9, "12"}}, {9, 9}},
         // Row by row, (5, 1) would come first.
-        TChooseCase{"TieGoesToTheEarlierColumn",
-                    "5",
-                    {{5, 1, "45"}, {4, 6, "37"}, {2, 8, "12"}},
-                    {2, 8}},
+        TChooseCase{
+            "TieGoesToTheEarlierColumn", "5", {{5, 1, "45"}, {4, 6, "37"}, {2, 8, "12"}}, {2, 8}},
         TChooseCase{"TieInAColumnGoesToTheUpperCell", "5", {{3, 7, "12"}, {3, 2, "89"}}, {3, 2}},
         TChooseCase{"NineCandidatesAreOpen", "5", {{7, 7, "123456789"}}, {7, 7}},
         TChooseCase{"EmptiedCellNeverChosen", "5", {{1, 1, ""}, {6, 6, "123"}}, {6, 6}},

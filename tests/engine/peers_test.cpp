@@ -1,11 +1,11 @@
 #include "engine/peers.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace nonagrid {
 namespace {
@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPeerRun{1, 1, 17, {{2, 2}, {3, 2}, {2, 3}, {3, 3}, {2, 1}, {3, 1}, {1, 2}, {1, 3}}},
         TPeerRun{5, 5, 17, {{4, 4}, {6, 4}, {4, 6}, {6, 6}, {4, 5}, {6, 5}, {5, 4}, {5, 6}}},
         TPeerRun{9, 9, 17, {{7, 7}, {8, 7}, {7, 8}, {8, 8}, {7, 9}, {8, 9}, {9, 7}, {9, 8}}},
-        TPeerRun{4, 7, 1, {{1, 7}, {2, 7}, {3, 7}, {5, 7}}},
-        TPeerRun{4, 7, 9, {{4, 1}}},
+        TPeerRun{4, 7, 1, {{1, 7}, {2, 7}, {3, 7}, {5, 7}}}, TPeerRun{4, 7, 9, {{4, 1}}},
         TPeerRun{4, 7, 14, {{4, 6}, {4, 8}}}));
 
 TEST(Peers, EveryCellHasTwentyDistinctPeersInItsThreeUnits) {

@@ -1,14 +1,14 @@
 // Reduce takes its own road over digit sets; whatever the board, it must end exactly where
 // the literal narrowing ends.
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/reduce.h"
 #include "engine/solve.h"
-#include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/call_log.h"
+#include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/test_boards.h"
 
 namespace nonagrid {

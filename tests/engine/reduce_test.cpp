@@ -1,11 +1,11 @@
 #include "engine/reduce.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/engine/test_boards.h"
 
@@ -50,10 +50,7 @@ const TReduceCase kCases[] = {
     // emptied by the second within one visit.
     {"CellEmptiedInOneVisit", "", {{5, 5, "12"}, {3, 5, "1"}, {5, 4, "2"}}, {{5, 5, ""}}},
     // 3 fits nowhere else in row 1, but a two-candidate cell is never a hidden single.
-    {"TwoCandidateCellNotExamined",
-     "123456789",
-     Join({{1, 1, "13"}}, Row(1, "12456789", 1)),
-     {}},
+    {"TwoCandidateCellNotExamined", "123456789", Join({{1, 1, "13"}}, Row(1, "12456789", 1)), {}},
     // (2, 4) is the only place for 9 in row 4, (2, 6) the only one for 8 in row 6 and (3, 1)
     // the only one for 7 in row 1. Fixing (2, 4) ends column 2 for this call.
     {"HiddenSingleEndsItsColumn",
@@ -68,10 +65,7 @@ const TReduceCase kCases[] = {
      {{5, 5, "123"}, {1, 5, "123"}, {5, 1, "12"}, {4, 4, "23"}},
      {{5, 5, "3"}}},
     // Row and column: nothing; box: 3.
-    {"BoxLast",
-     "",
-     {{5, 5, "123"}, {1, 5, "123"}, {5, 1, "123"}, {4, 4, "12"}},
-     {{5, 5, "3"}}},
+    {"BoxLast", "", {{5, 5, "123"}, {1, 5, "123"}, {5, 1, "123"}, {4, 4, "12"}}, {{5, 5, "3"}}},
     {"FixedCellsNeverChange", "", {{1, 1, "5"}, {2, 1, "5"}, {1, 5, "59"}}, {{1, 5, "9"}}},
     // Both open cells of row 1 need 2. (3, 1) is visited first and takes it; (7, 1) then
     // loses 2 to it and 1 to (5, 1).
@@ -109,12 +103,12 @@ TEST_P(ReduceRules, GivesTheBoardDerivedByHand) {
   EXPECT_EQ(board, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReduceRules, testing::Combine(testing::ValuesIn(kReducers), testing::ValuesIn(kCases)),
-    [](const testing::TestParamInfo<ReduceRules::ParamType>& param_info) {
-      const TReduceCase& rule = std::get<1>(param_info.param);
-      return std::string(rule.name) + "_" + std::get<0>(param_info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ReduceRules,
+                         testing::Combine(testing::ValuesIn(kReducers), testing::ValuesIn(kCases)),
+                         [](const testing::TestParamInfo<ReduceRules::ParamType>& param_info) {
+                           const TReduceCase& rule = std::get<1>(param_info.param);
+                           return std::string(rule.name) + "_" + std::get<0>(param_info.param).name;
+                         });
 
 class ReduceByEither : public testing::TestWithParam<TReducer> {};
 

@@ -1,11 +1,11 @@
 #include "engine/solve.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/engine/call_log.h"
 #include "tests/engine/test_boards.h"
@@ -49,8 +49,8 @@ void ExpectCalls(const std::vector<TViewCall>& got, const std::vector<TViewCall>
   const std::size_t common = std::min(got.size(), expected.size());
   for (std::size_t i = 0; i < common; ++i) {
     if (got[i] != expected[i]) {
-      ADD_FAILURE() << "call " << i << " differs.\nExpected: "
-                    << testing::PrintToString(expected[i])
+      ADD_FAILURE() << "call " << i
+                    << " differs.\nExpected: " << testing::PrintToString(expected[i])
                     << "\nGot: " << testing::PrintToString(got[i]);
       return;
     }
@@ -66,14 +66,10 @@ TEST(Solve, RetriesOnTheGivenBoardAfterAFailedDigit) {
   EXPECT_TRUE(Solve(start, view));
 
   // The wrong guess ends on its narrowed board, (3, 5) still open beside the emptied cells.
-  ExpectCalls(view.Calls(), {Show(narrowed),
-                             Colour(1, 1, kRed),
-                             Show(With(narrowed, {{1, 1, "2"}})),
-                             Show(BoardFromGrid(kAfterWrongGuess)),
-                             Colour(1, 1, kBlack),
-                             Show(start),
-                             Show(With(start, {{1, 1, "4"}})),
-                             Show(BoardFromPuzzle(kSolution))});
+  ExpectCalls(view.Calls(),
+              {Show(narrowed), Colour(1, 1, kRed), Show(With(narrowed, {{1, 1, "2"}})),
+               Show(BoardFromGrid(kAfterWrongGuess)), Colour(1, 1, kBlack), Show(start),
+               Show(With(start, {{1, 1, "4"}})), Show(BoardFromPuzzle(kSolution))});
 }
 
 TEST(Solve, DropsAGuessThatIsNoDigit) {
@@ -181,19 +177,19 @@ const TBoard kNarrowed = BoardFromGrid(kStartNarrowed);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveStopsAtTheFirstBoard,
-    testing::Values(
-        TFirstBoardCase{"ValidGrid", kSolved, kSolved, true},
-        TFirstBoardCase{"GridBreakingARule", kBrokenGrid, kBrokenGrid, false},
-        TFirstBoardCase{"GridWithAZero", With(kSolved, {{5, 5, "0"}}),
-                        With(kSolved, {{5, 5, "0"}}), false},
-        TFirstBoardCase{"GridWithALetter", With(kSolved, {{5, 5, "x"}}),
-                        With(kSolved, {{5, 5, "x"}}), false},
-        TFirstBoardCase{"EmptiedCellAndNoOpenCell", With(kSolved, {{5, 5, ""}}),
-                        With(kSolved, {{5, 5, ""}}), false},
-        TFirstBoardCase{"EmptiedCellBesideOpenCells", With(kStartBoard, {{9, 9, ""}}),
-                        With(kNarrowed, {{9, 9, ""}}), false},
-        TFirstBoardCase{"EqualFixedPeersBesideOpenCells", With(kStartBoard, {{9, 9, "8"}}),
-                        With(kNarrowed, {{9, 9, "8"}}), false}),
+    testing::Values(TFirstBoardCase{"ValidGrid", kSolved, kSolved, true},
+                    TFirstBoardCase{"GridBreakingARule", kBrokenGrid, kBrokenGrid, false},
+                    TFirstBoardCase{"GridWithAZero", With(kSolved, {{5, 5, "0"}}),
+                                    With(kSolved, {{5, 5, "0"}}), false},
+                    TFirstBoardCase{"GridWithALetter", With(kSolved, {{5, 5, "x"}}),
+                                    With(kSolved, {{5, 5, "x"}}), false},
+                    TFirstBoardCase{"EmptiedCellAndNoOpenCell", With(kSolved, {{5, 5, ""}}),
+                                    With(kSolved, {{5, 5, ""}}), false},
+                    TFirstBoardCase{"EmptiedCellBesideOpenCells", With(kStartBoard, {{9, 9, ""}}),
+                                    With(kNarrowed, {{9, 9, ""}}), false},
+                    TFirstBoardCase{"EqualFixedPeersBesideOpenCells",
+                                    With(kStartBoard, {{9, 9, "8"}}),
+                                    With(kNarrowed, {{9, 9, "8"}}), false}),
     [](const testing::TestParamInfo<TFirstBoardCase>& param_info) {
       return std::string(param_info.param.name);
     });

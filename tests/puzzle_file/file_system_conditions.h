@@ -1,13 +1,12 @@
 // Hostile file system conditions for the failure tests, set up without special hardware.
 #pragma once
 
-#include <sys/resource.h>
-#include <sys/types.h>
-
 #include <csignal>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
 
 namespace nonagrid::testing {
 

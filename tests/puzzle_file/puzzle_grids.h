@@ -1,10 +1,10 @@
 // Grids for the puzzle file tests, written as the 9 rows of a file.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "puzzle_file/puzzle_file.h"
 

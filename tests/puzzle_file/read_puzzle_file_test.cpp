@@ -1,14 +1,14 @@
 // Opening files for reading: the fixtures, and everything that is not a readable file.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstddef>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "file_system_conditions.h"
 #include "puzzle_file/puzzle_file.h"

@@ -1,11 +1,11 @@
 // The reading rules, run on the same bytes both as a stream and as a file.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "puzzle_file/puzzle_file.h"
 #include "puzzle_grids.h"

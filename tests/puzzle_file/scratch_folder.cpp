@@ -1,14 +1,14 @@
 #include "scratch_folder.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace nonagrid::testing {
 

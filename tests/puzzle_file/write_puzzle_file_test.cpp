@@ -1,13 +1,13 @@
 // Saving: the bytes written, the grids refused, and the old file surviving every failure.
 #include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "file_system_conditions.h"
 #include "puzzle_file/puzzle_file.h"

@@ -1,4 +1,6 @@
 // The main window: its controls, start-up state, closing and typing into the grid.
+#include "ui/form1.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/form1.h"
 #include "ui/program_end.h"
 
 namespace nonagrid::test {
@@ -116,7 +117,8 @@ void Form1Test::controls_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<int>("tabOrder");
   for (const ControlRow& row : ControlTable()) {
-    QTest::newRow(row.name.toLatin1().constData()) << row.kind << row.geometry << row.caption << row.tabOrder;
+    QTest::newRow(row.name.toLatin1().constData())
+        << row.kind << row.geometry << row.caption << row.tabOrder;
   }
 }
 
@@ -203,34 +205,56 @@ void Form1Test::typing_data() {
 
   const int none = Qt::NoModifier;
   const int end = -1;
-  QTest::newRow("5 replaces 3 and moves on")
-      << 1 << "3" << end << int(Qt::Key_5) << none << "5" << "5" << "Edit2";
-  QTest::newRow("keypad 5 too")
-      << 1 << "3" << end << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << "5" << "Edit2";
+  QTest::newRow("5 replaces 3 and moves on") << 1 << "3" << end << int(Qt::Key_5) << none << "5"
+                                             << "5"
+                                             << "Edit2";
+  QTest::newRow("keypad 5 too") << 1 << "3" << end << int(Qt::Key_5) << int(Qt::KeypadModifier)
+                                << "5"
+                                << "5"
+                                << "Edit2";
   QTest::newRow("space empties and moves on")
-      << 40 << "7" << end << int(Qt::Key_Space) << none << " " << " " << "Edit41";
-  QTest::newRow("Edit9 moves on to Edit10")
-      << 9 << " " << end << int(Qt::Key_4) << none << "4" << "4" << "Edit10";
-  QTest::newRow("Edit81 moves on to Load")
-      << 81 << " " << end << int(Qt::Key_9) << none << "9" << "9" << "Load";
-  QTest::newRow("0 changes nothing")
-      << 1 << "3" << end << int(Qt::Key_0) << none << "0" << "3" << "Edit1";
-  QTest::newRow("a changes nothing")
-      << 1 << "3" << end << int(Qt::Key_A) << none << "a" << "3" << "Edit1";
+      << 40 << "7" << end << int(Qt::Key_Space) << none << " "
+      << " "
+      << "Edit41";
+  QTest::newRow("Edit9 moves on to Edit10") << 9 << " " << end << int(Qt::Key_4) << none << "4"
+                                            << "4"
+                                            << "Edit10";
+  QTest::newRow("Edit81 moves on to Load") << 81 << " " << end << int(Qt::Key_9) << none << "9"
+                                           << "9"
+                                           << "Load";
+  QTest::newRow("0 changes nothing") << 1 << "3" << end << int(Qt::Key_0) << none << "0"
+                                     << "3"
+                                     << "Edit1";
+  QTest::newRow("a changes nothing") << 1 << "3" << end << int(Qt::Key_A) << none << "a"
+                                     << "3"
+                                     << "Edit1";
   QTest::newRow("punctuation changes nothing")
-      << 1 << "3" << end << int(Qt::Key_Period) << none << "." << "3" << "Edit1";
+      << 1 << "3" << end << int(Qt::Key_Period) << none << "."
+      << "3"
+      << "Edit1";
   QTest::newRow("Backspace changes nothing")
-      << 1 << "3" << end << int(Qt::Key_Backspace) << none << "\b" << "3" << "Edit1";
-  QTest::newRow("Enter changes nothing")
-      << 1 << "3" << end << int(Qt::Key_Return) << none << "\r" << "3" << "Edit1";
+      << 1 << "3" << end << int(Qt::Key_Backspace) << none << "\b"
+      << "3"
+      << "Edit1";
+  QTest::newRow("Enter changes nothing") << 1 << "3" << end << int(Qt::Key_Return) << none << "\r"
+                                         << "3"
+                                         << "Edit1";
   QTest::newRow("Ctrl+V changes nothing")
-      << 1 << "3" << end << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "3" << "Edit1";
+      << 1 << "3" << end << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
+      << "3"
+      << "Edit1";
   QTest::newRow("Ctrl+5 changes nothing")
-      << 1 << "3" << end << int(Qt::Key_5) << int(Qt::ControlModifier) << "5" << "3" << "Edit1";
+      << 1 << "3" << end << int(Qt::Key_5) << int(Qt::ControlModifier) << "5"
+      << "3"
+      << "Edit1";
   QTest::newRow("Delete empties the cell as the edit does")
-      << 1 << "3" << 0 << int(Qt::Key_Delete) << none << "\x7f" << "" << "Edit1";
+      << 1 << "3" << 0 << int(Qt::Key_Delete) << none << "\x7f"
+      << ""
+      << "Edit1";
   QTest::newRow("Tab moves on and keeps the text")
-      << 1 << "3" << end << int(Qt::Key_Tab) << none << "\t" << "3" << "Edit2";
+      << 1 << "3" << end << int(Qt::Key_Tab) << none << "\t"
+      << "3"
+      << "Edit2";
 }
 
 void Form1Test::typing() {

@@ -1,9 +1,9 @@
 // The single-instance guard between real processes.
+#include "ui/instance_guard.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "ui/instance_guard.h"
 
 namespace nonagrid::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>

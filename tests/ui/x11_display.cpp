@@ -1,10 +1,9 @@
 #include "x11_display.h"
 
+#include <QByteArray>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <QByteArray>
 
 namespace nonagrid::test {
 namespace {
@@ -39,10 +38,10 @@ QByteArray ReadProperty(Display* display, Window window, const char* name, Atom 
 
 VirtualDisplay::VirtualDisplay() {
   // -displayfd 1: the server picks a free display number and writes it to its stdout.
-  server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                         QStringLiteral("-screen"), QStringLiteral("0"),
-                                         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
+  server_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
   if (!server_.waitForStarted(kServerStartMs)) return;
   QByteArray output;
   while (!output.contains('\n') && server_.waitForReadyRead(kServerStartMs)) {
@@ -132,8 +131,8 @@ void X11Client::pressKey(unsigned long window, const char* keyName, bool shift) 
 
 void X11Client::typeText(unsigned long window, const QString& text) const {
   for (const QChar character : text) {
-    const QByteArray name = character == QLatin1Char(' ') ? QByteArray("space")
-                                                           : QString(character).toLatin1();
+    const QByteArray name =
+        character == QLatin1Char(' ') ? QByteArray("space") : QString(character).toLatin1();
     pressKey(window, name.constData());
   }
 }
