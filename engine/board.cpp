@@ -5,7 +5,7 @@
 namespace nonagrid {
 
 void TBoard::SetAt(int index, std::string_view text) {
-  Candidates& cell = cells_[index];
+  TCandidates& cell = cells_[index];
   cell.length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), kMaxCandidates));
   std::copy_n(text.begin(), cell.length, cell.chars.begin());
 }

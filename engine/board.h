@@ -42,7 +42,7 @@ class TBoard {
 
   // The same by cell index (see CellIndex).
   std::string_view At(int index) const {
-    const Candidates& cell = cells_[index];
+    const TCandidates& cell = cells_[index];
     return {cell.chars.data(), cell.length};
   }
   int LengthAt(int index) const { return cells_[index].length; }
@@ -51,11 +51,11 @@ class TBoard {
   bool operator==(const TBoard& other) const;
 
  private:
-  struct Candidates {
+  struct TCandidates {
     std::uint8_t length = 0;
     std::array<char, kMaxCandidates> chars{};
   };
-  std::array<Candidates, kCellCount> cells_{};
+  std::array<TCandidates, kCellCount> cells_{};
 };
 
 // The 81 texts of the window's cells, indexed [c - 1][r - 1].

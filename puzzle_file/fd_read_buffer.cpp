@@ -7,7 +7,7 @@
 
 namespace nonagrid {
 
-FdReadBuffer::int_type FdReadBuffer::underflow() {
+TFdReadBuffer::int_type TFdReadBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   ssize_t count = 0;
   do {

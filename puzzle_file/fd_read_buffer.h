@@ -9,9 +9,9 @@ namespace nonagrid {
 // Reads fd, which it does not own, through a small buffer. A failed read throws from
 // underflow(), which makes the istream reading it go bad (badbit) instead of seeing a plain
 // end of file.
-class FdReadBuffer : public std::streambuf {
+class TFdReadBuffer : public std::streambuf {
  public:
-  explicit FdReadBuffer(int fd) : fd_(fd) {}
+  explicit TFdReadBuffer(int fd) : fd_(fd) {}
 
  protected:
   int_type underflow() override;

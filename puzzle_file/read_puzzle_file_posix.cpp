@@ -13,14 +13,14 @@
 namespace nonagrid {
 namespace {
 
-class ScopedFd {
+class TScopedFd {
  public:
-  explicit ScopedFd(int fd) : fd_(fd) {}
-  ~ScopedFd() {
+  explicit TScopedFd(int fd) : fd_(fd) {}
+  ~TScopedFd() {
     if (fd_ >= 0) ::close(fd_);
   }
-  ScopedFd(const ScopedFd&) = delete;
-  ScopedFd& operator=(const ScopedFd&) = delete;
+  TScopedFd(const TScopedFd&) = delete;
+  TScopedFd& operator=(const TScopedFd&) = delete;
   int get() const { return fd_; }
 
  private:
@@ -46,13 +46,13 @@ bool ClearNonBlocking(int fd) {
 }  // namespace
 
 TPuzzleReadResult ReadPuzzleFile(const std::string& path) {
-  const ScopedFd file(OpenForReading(path));
+  const TScopedFd file(OpenForReading(path));
   if (file.get() < 0 || !IsRegularFile(file.get()) || !ClearNonBlocking(file.get())) {
     TPuzzleReadResult result;
     result.ErrorText = kFileAccessError;
     return result;
   }
-  FdReadBuffer buffer(file.get());
+  TFdReadBuffer buffer(file.get());
   std::istream in(&buffer);
   return ReadPuzzleStream(in);
 }

@@ -19,22 +19,22 @@ bool TypesCharacter(int key, const QString& text) {
 
 }  // namespace
 
-CellKey ClassifyCellKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+TCellKey ClassifyCellKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   switch (key) {
     case Qt::Key_Backspace:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-      return CellKey::Ignored;
+      return TCellKey::kIgnored;
     default:
       break;
   }
-  if (!TypesCharacter(key, text)) return CellKey::Ordinary;
+  if (!TypesCharacter(key, text)) return TCellKey::kOrdinary;
   // Held with Ctrl, Alt or Meta a key types a control character or nothing, never an entry.
   if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-    return CellKey::Ignored;
+    return TCellKey::kIgnored;
   }
-  return IsEntryText(text) ? CellKey::Entry : CellKey::Ignored;
+  return IsEntryText(text) ? TCellKey::kEntry : TCellKey::kIgnored;
 }
 
 }  // namespace nonagrid

@@ -123,7 +123,7 @@ void TForm1::CreateSeparators() {
   CreateBar(this, "Panel2", QRect(240, 23, 6, 360));
   CreateBar(this, "Panel3", QRect(23, 134, 326, 6));
   CreateBar(this, "Panel4", QRect(23, 264, 326, 6));
-  auto* splitter = new SplitterBar(this);
+  auto* splitter = new TSplitterBar(this);
   splitter->setObjectName(QStringLiteral("Splitter1"));
   splitter->setGeometry(0, 0, 5, 425);
 }

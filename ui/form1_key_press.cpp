@@ -16,13 +16,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::Edit1KeyPress(QLineEdit* sender, const QKeyEvent& key) {
   switch (ClassifyCellKey(key.key(), key.modifiers(), key.text())) {
-    case CellKey::Entry:
+    case TCellKey::kEntry:
       sender->setText(key.text());
       focusNextChild();
       return true;
-    case CellKey::Ignored:
+    case TCellKey::kIgnored:
       return true;
-    case CellKey::Ordinary:
+    case TCellKey::kOrdinary:
       break;
   }
   return false;

@@ -6,9 +6,9 @@
 
 namespace nonagrid {
 
-SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) { setCursor(Qt::SplitHCursor); }
+TSplitterBar::TSplitterBar(QWidget* parent) : QWidget(parent) { setCursor(Qt::SplitHCursor); }
 
-void SplitterBar::paintEvent(QPaintEvent*) {
+void TSplitterBar::paintEvent(QPaintEvent*) {
   QStyleOption option;
   option.initFrom(this);
   option.state |= QStyle::State_Horizontal;

@@ -6,11 +6,11 @@
 
 namespace nonagrid {
 
-class SplitterBar : public QWidget {
+class TSplitterBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SplitterBar(QWidget* parent = nullptr);
+  explicit TSplitterBar(QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

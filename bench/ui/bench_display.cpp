@@ -34,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The window, noting how many boards it showed and when it finished the last one.
-class TimedForm : public TForm1 {
+class TTimedForm : public TForm1 {
  public:
   void ShowBoard(const TBoard& board) override {
     TForm1::ShowBoard(board);
@@ -47,9 +47,9 @@ class TimedForm : public TForm1 {
 };
 
 // Closes each result message as soon as it is shown, and counts the repaints of the window.
-class WindowWatch : public QObject {
+class TWindowWatch : public QObject {
  public:
-  explicit WindowWatch(const QWidget& window) : window_(window) {}
+  explicit TWindowWatch(const QWidget& window) : window_(window) {}
   long long repaints = 0;
 
  protected:
@@ -67,7 +67,7 @@ class WindowWatch : public QObject {
   const QWidget& window_;
 };
 
-class NoView : public TSolveView {
+class TNoView : public TSolveView {
  public:
   void ShowBoard(const TBoard&) override { ++boards; }
   void SetCellColor(int, int, TColor) override {}
@@ -78,7 +78,7 @@ class NoView : public TSolveView {
 std::vector<TBoard> Hardest(const std::vector<TBoard>& puzzles, std::size_t count) {
   std::vector<std::pair<long long, TBoard>> ranked;
   for (const TBoard& puzzle : puzzles) {
-    NoView view;
+    TNoView view;
     Solve(puzzle, view);
     ranked.emplace_back(view.boards, puzzle);
   }
@@ -96,7 +96,7 @@ std::vector<TBoard> Hardest(const std::vector<TBoard>& puzzles, std::size_t coun
 int main(int argc, char* argv[]) {
   using namespace nonagrid;
   using namespace nonagrid::bench;
-  BenchApplication application(argc, argv);
+  TBenchApplication application(argc, argv);
   const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 5;
   const std::string file = argc > 2 ? argv[2] : NONAGRID_BENCH_DATA "/top1465.txt";
   const std::vector<TBoard> puzzles = Hardest(ReadCollectionFile(file), count);
@@ -105,10 +105,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  TimedForm form;
+  TTimedForm form;
   ShowForm(form);
   SetSpeed(form, 0);
-  WindowWatch watch(form);
+  TWindowWatch watch(form);
   QApplication::instance()->installEventFilter(&watch);
   auto* start = form.findChild<QPushButton*>(QStringLiteral("Start"));
 

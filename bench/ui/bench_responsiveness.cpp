@@ -74,7 +74,7 @@ void Finish(const std::vector<Clock::time_point>& posted,
 
 int main(int argc, char* argv[]) {
   using namespace nonagrid::bench;
-  BenchApplication application(argc, argv);
+  TBenchApplication application(argc, argv);
   const int keys = std::max(1, argc > 1 ? std::atoi(argv[1]) : 60);
   const std::vector<int> digits = DigitsToType(keys);
   std::vector<Clock::time_point> posted(static_cast<std::size_t>(keys));

@@ -9,10 +9,10 @@
 
 namespace nonagrid::bench {
 
-BenchApplication::BenchApplication(int& argc, char** argv)
+TBenchApplication::TBenchApplication(int& argc, char** argv)
     : application_(PrepareEnvironment(argc, runtimeDir_), argv) {}
 
-int& BenchApplication::PrepareEnvironment(int& argc, const QTemporaryDir& runtimeDir) {
+int& TBenchApplication::PrepareEnvironment(int& argc, const QTemporaryDir& runtimeDir) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   return argc;

@@ -14,9 +14,9 @@ namespace nonagrid::bench {
 
 // Makes the application and a private guard directory, so that a running copy of the
 // program does not stop the benchmark. Create before anything else of Qt.
-class BenchApplication {
+class TBenchApplication {
  public:
-  BenchApplication(int& argc, char** argv);
+  TBenchApplication(int& argc, char** argv);
 
  private:
   static int& PrepareEnvironment(int& argc, const QTemporaryDir& runtimeDir);

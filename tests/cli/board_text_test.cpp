@@ -8,9 +8,9 @@
 namespace nonagrid {
 namespace {
 
-using testing_support::kSolvedGrid;
-using testing_support::MakeBoard;
-using testing_support::WithCell;
+using test::kSolvedGrid;
+using test::MakeBoard;
+using test::WithCell;
 
 struct TCellCase {
   const char* name;
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, BoardTextCell,
                                            TCellCase{"Open", 7, 3, "12", '.'},
                                            TCellCase{"AllCandidates", 5, 5, "123456789", '.'},
                                            TCellCase{"Emptied", 3, 8, "", '.'}),
-                         testing_support::TCaseName());
+                         test::TCaseName());
 
 TEST(BoardText, AppendsAfterWhatIsThere) {
   std::string text = "show ";
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultLine,
                                                        " solved steps=12345 guesses=67\n"},
                                            TResultCase{"UnsolvedWithStats", false, true,
                                                        " unsolved steps=12345 guesses=67\n"}),
-                         testing_support::TCaseName());
+                         test::TCaseName());
 
 }  // namespace
 }  // namespace nonagrid

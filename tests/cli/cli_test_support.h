@@ -14,7 +14,7 @@
 
 #include "engine/board.h"
 
-namespace nonagrid::testing_support {
+namespace nonagrid::test {
 
 // Names the cases of a parameterised test after their name field.
 struct TCaseName {
@@ -109,4 +109,4 @@ class TScratchDir {
   std::filesystem::path path_;
 };
 
-}  // namespace nonagrid::testing_support
+}  // namespace nonagrid::test

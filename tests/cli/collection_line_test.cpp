@@ -10,10 +10,10 @@
 namespace nonagrid {
 namespace {
 
-using testing_support::MakeBoard;
+using test::MakeBoard;
 
 // The first easy50 puzzle, in the two spellings of an empty cell.
-const std::string kZeros(testing_support::kEasyPuzzle);
+const std::string kZeros(test::kEasyPuzzle);
 const std::string kDots =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"BadLastCharacter", kDots.substr(0, 80) + "*", TCollectionLine::kNotAPuzzle, ""},
         TLineCase{"Blank", "   ", TCollectionLine::kNotAPuzzle, ""},
         TLineCase{"IndentedComment", " # note", TCollectionLine::kNotAPuzzle, ""}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 // Empty cells start with every digit, in ascending order, and givens stand alone.
 TEST(CollectionLine, GivesCellTextsToTheEngine) {

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefused,
                                            TRefusedCase{"NegativeJobs", {"--jobs", "-2"}},
                                            TRefusedCase{"JobsNotANumber", {"--jobs", "two"}},
                                            TRefusedCase{"JobsMissing", {"--jobs"}}),
-                         testing_support::TCaseName());
+                         test::TCaseName());
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
   const TParsed parsed = Parse({"--help"});

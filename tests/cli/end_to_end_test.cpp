@@ -16,9 +16,9 @@
 namespace nonagrid {
 namespace {
 
-using testing_support::ReadWholeFile;
-using testing_support::TScratchDir;
-using testing_support::WithCell;
+using test::ReadWholeFile;
+using test::TScratchDir;
+using test::WithCell;
 
 const std::string kData = NONAGRID_CLI_TEST_DATA;
 
@@ -146,7 +146,7 @@ TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
 // The grid file's rectangle leaves "68" in four cells; the first, (2,1), is guessed 6 and
 // the child's reduction completes the grid.
 TEST(EndToEnd, TracesAGridFile) {
-  const std::string solution(testing_support::kSolvedGrid);
+  const std::string solution(test::kSolvedGrid);
   std::string puzzle = solution;
   for (auto [c, r] : {std::pair{2, 1}, {7, 1}, {2, 2}, {7, 2}}) {
     puzzle = WithCell(puzzle, c, r, '.');
@@ -163,7 +163,7 @@ TEST(EndToEnd, TracesAGridFile) {
 
 // The window's Save and the companion meet in the grid file format.
 TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
-  const std::string_view puzzle = testing_support::kEasyPuzzle;
+  const std::string_view puzzle = test::kEasyPuzzle;
   TPuzzleTexts texts;
   for (int i = 0; i < 81; ++i) {
     texts[i % 9][i / 9] = puzzle[i] == '0' ? " " : std::string(1, puzzle[i]);
@@ -175,7 +175,7 @@ TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
   const TProcess run = RunSolver({saved});
 
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(testing_support::kSolvedGrid) + " solved\n");
+  EXPECT_EQ(run.out, std::string(test::kSolvedGrid) + " solved\n");
 }
 
 // A pipe cannot be read twice: the grid reader gets what was read to tell the kind of input.
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TArgumentsCase{"BadJobs", {"--jobs", "0"}, 2, ""},
                       TArgumentsCase{"UnknownOption", {"--quick"}, 2, ""},
                       TArgumentsCase{"EmptyInput", {"-"}, 0, ""}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 }  // namespace
 }  // namespace nonagrid

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"TenCharactersAndNoLineEnd", "1234567890", false},
                       TStartCase{"CollectionLine", kPuzzleLine + "\n" + kPuzzleLine, false},
                       TStartCase{"CollectionWithCrLf", kPuzzleLine + "\r\n", false}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 TEST(ReadFirstLineStart, StopsAfterTheLineEndOrTenCharacters) {
   std::istringstream grid("123456789\r\nrest");

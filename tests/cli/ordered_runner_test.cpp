@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, OrderedRunner,
                                            TRunnerCase{"SmallWindow", 4, 7, 1 << 20},
                                            TRunnerCase{"FewWaitingBytes", 4, 4096, 1},
                                            TRunnerCase{"InputNotAtHand", 3, 4096, 1 << 20, false}),
-                         testing_support::TCaseName());
+                         test::TCaseName());
 
 TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   int delivered = 0;

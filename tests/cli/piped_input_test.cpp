@@ -18,11 +18,11 @@ extern char** environ;
 namespace nonagrid {
 namespace {
 
-using testing_support::kSolvedGrid;
-using testing_support::ReadWholeFile;
-using testing_support::TScratchDir;
+using test::kSolvedGrid;
+using test::ReadWholeFile;
+using test::TScratchDir;
 
-const std::string kEasy(testing_support::kEasyPuzzle);
+const std::string kEasy(test::kEasyPuzzle);
 const std::string kEasyResult = std::string(kSolvedGrid) + " solved\n";
 
 // Generous: the tests may run under a sanitizer and beside other tests.

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgressDisplayTerminals,
                                            TTerminalCase{"BothOnTheTerminal", true, true, false},
                                            TTerminalCase{"OutputAlone", false, true, false},
                                            TTerminalCase{"Neither", false, false, false}),
-                         testing_support::TCaseName());
+                         test::TCaseName());
 
 TEST(ProgressDisplay, StaysQuietDuringTheFirstSecondAndBetweenRedraws) {
   std::ostringstream err;

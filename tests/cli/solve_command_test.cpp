@@ -12,12 +12,12 @@
 namespace nonagrid {
 namespace {
 
-using testing_support::kSolvedGrid;
-using testing_support::ReadWholeFile;
-using testing_support::TScratchDir;
-using testing_support::WithCell;
+using test::kSolvedGrid;
+using test::ReadWholeFile;
+using test::TScratchDir;
+using test::WithCell;
 
-const std::string kEasy(testing_support::kEasyPuzzle);
+const std::string kEasy(test::kEasyPuzzle);
 const std::string kEasySolved = std::string(kSolvedGrid) + " solved\n";
 // Two 3s in the first row: contradictory from the start, shown once after reduction.
 const std::string kBroken = "33" + std::string(79, '.');
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusCase{"SomeUnsolved", kEasy + "\n" + kBroken + "\n", kExitSomeUnsolved, 2},
         TStatusCase{"BadLine", kEasy + "\n" + kLetter + "\n", kExitBadInput, 1},
         TStatusCase{"BadLineOutranksUnsolved", kBroken + "\n" + kLetter + "\n", kExitBadInput, 1}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 TEST(SolveCommand, ReportsBadLinesAndGoesOn) {
   const std::string input = "# easy ones\r\n" + kEasy + "\r\n\r\n" + kLetter + "\r\n" +
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kExitSomeUnsolved},
                       TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"),
                                 "", kExitBadInput}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 TEST(SolveCommand, ReadsAGridFileFromStandardInput) {
   const std::string input = GridFile(kEasySpaces, "\r\n") + "anything after the grid\n";

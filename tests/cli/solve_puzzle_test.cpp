@@ -13,9 +13,9 @@
 namespace nonagrid {
 namespace {
 
-using testing_support::kSolvedGrid;
-using testing_support::MakeBoard;
-using testing_support::WithCell;
+using test::kSolvedGrid;
+using test::MakeBoard;
+using test::WithCell;
 
 std::string Show(const std::string& board) { return "show " + board + "\n"; }
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFilledCase{"Valid", std::string(kSolvedGrid), true},
                       TFilledCase{"TwoFivesInARow", WithCell(kSolvedGrid, 1, 5, '5'), false},
                       TFilledCase{"FixedZero", WithCell(kSolvedGrid, 9, 9, '0'), false}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 struct TOptionsCase {
   const char* name;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TOptionsCase{"Plain", {false, false}, false, " unsolved\n"},
                       TOptionsCase{"Stats", {false, true}, false, " unsolved steps=7 guesses=2\n"},
                       TOptionsCase{"Trace", {true, false}, true, " unsolved\n"}),
-    testing_support::TCaseName());
+    test::TCaseName());
 
 }  // namespace
 }  // namespace nonagrid

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -143,4 +143,4 @@ PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_
   return {true, {}, report.substr(1)};
 }
 
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

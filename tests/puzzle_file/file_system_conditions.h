@@ -8,7 +8,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 
 // While alive, file permission bits bind this process even when it runs as root, which
 // they otherwise do not: root takes the effective user and group of nobody. Everything the
@@ -55,4 +55,4 @@ struct PrivateTmpfsOutcome {
 PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
                                       const std::function<std::string()>& check);
 
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

@@ -8,7 +8,7 @@
 
 #include "puzzle_file/puzzle_file.h"
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 
 using Rows = std::array<std::string, 9>;
 
@@ -46,4 +46,4 @@ inline TPuzzleTexts TextsFromRows(const Rows& rows) {
   return texts;
 }
 
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

@@ -15,7 +15,7 @@
 #include "puzzle_grids.h"
 #include "scratch_folder.h"
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 namespace {
 
 class ReadFixtureTest : public ::testing::TestWithParam<std::string> {};
@@ -129,4 +129,4 @@ INSTANTIATE_TEST_SUITE_P(
     AccessCaseName);
 
 }  // namespace
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

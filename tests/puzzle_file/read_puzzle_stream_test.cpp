@@ -11,7 +11,7 @@
 #include "puzzle_grids.h"
 #include "scratch_folder.h"
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 namespace {
 
 const std::string kOk;  // expected message of a case that reads
@@ -209,4 +209,4 @@ TEST(ReadPuzzleStreamTest, StreamThatFailedToOpenIsAnAccessError) {
 }
 
 }  // namespace
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

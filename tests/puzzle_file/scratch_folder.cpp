@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 
 namespace fs = std::filesystem;
 
@@ -82,4 +82,4 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
   return entries;
 }
 
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 
 // A fresh folder under the test temporary directory, removed with all it holds when the
 // object goes. Its mode is 0755, so that a test may look into it as an ordinary user.
@@ -34,4 +34,4 @@ std::string ReadBytes(const std::string& path);
 // of a symbolic link. Two equal snapshots mean nothing was added, removed or changed.
 std::map<std::string, std::string> Snapshot(const std::string& folder);
 
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

@@ -14,7 +14,7 @@
 #include "puzzle_grids.h"
 #include "scratch_folder.h"
 
-namespace nonagrid::testing {
+namespace nonagrid::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,32 +132,32 @@ TEST(WritePuzzleFileTest, NamesTheFirstBadCellInWritingOrder) {
             "Cannot save: the cell in row 3, column 8 does not hold a single digit or space");
 }
 
-enum class Condition { kNone, kOrdinaryUser, kFileSizeLimit };
+enum class TCondition { kNone, kOrdinaryUser, kFileSizeLimit };
 
 struct WriteFailureCase {
   std::string name;
   // Makes the folder's contents and gives the path to save to.
   std::function<std::string(const ScratchFolder&)> prepare;
-  Condition condition = Condition::kNone;
+  TCondition condition = TCondition::kNone;
 };
 
 std::string WriteFailureName(const ::testing::TestParamInfo<WriteFailureCase>& info) {
   return info.param.name;
 }
 
-TPuzzleWriteResult WriteUnder(Condition condition, const std::string& path) {
+TPuzzleWriteResult WriteUnder(TCondition condition, const std::string& path) {
   const TPuzzleTexts texts = TextsFromRows(kOtherRows);
   switch (condition) {
-    case Condition::kOrdinaryUser: {
+    case TCondition::kOrdinaryUser: {
       const ScopedOrdinaryUser user;
       if (!user.ok()) ADD_FAILURE() << "cannot take the rights of an ordinary user";
       return WritePuzzleFile(path, texts);
     }
-    case Condition::kFileSizeLimit: {
+    case TCondition::kFileSizeLimit: {
       const ScopedFileSizeLimit limit(50);
       return WritePuzzleFile(path, texts);
     }
-    case Condition::kNone:
+    case TCondition::kNone:
       break;
   }
   return WritePuzzleFile(path, texts);
@@ -214,18 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                            ::chmod(f.Path("read-only").c_str(), 0555);
                            return path;
                          },
-                         Condition::kOrdinaryUser},
+                         TCondition::kOrdinaryUser},
         WriteFailureCase{"NewFileInReadOnlyFolder",
                          [](const ScratchFolder& f) {
                            fs::create_directory(f.Path("read-only"));
                            ::chmod(f.Path("read-only").c_str(), 0555);
                            return f.Path("read-only/puzzle.txt");
                          },
-                         Condition::kOrdinaryUser},
+                         TCondition::kOrdinaryUser},
         // Writing stops part-way, as on a full disk or a medium pulled out.
         WriteFailureCase{"WriteCutShort",
                          [](const ScratchFolder& f) { return OldPuzzleIn(f, "puzzle.txt"); },
-                         Condition::kFileSizeLimit}),
+                         TCondition::kFileSizeLimit}),
     WriteFailureName);
 
 // Writes into a new file at path until the disk is full; false if it never is.
@@ -263,4 +263,4 @@ TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
 }
 
 }  // namespace
-}  // namespace nonagrid::testing
+}  // namespace nonagrid::test

@@ -41,7 +41,7 @@ QList<ControlRow> ControlTable() {
       {"Panel2", "QFrame", QRect(240, 23, 6, 360), "", -1},
       {"Panel3", "QFrame", QRect(23, 134, 326, 6), "", -1},
       {"Panel4", "QFrame", QRect(23, 264, 326, 6), "", -1},
-      {"Splitter1", "nonagrid::SplitterBar", QRect(0, 0, 5, 425), "", -1},
+      {"Splitter1", "nonagrid::TSplitterBar", QRect(0, 0, 5, 425), "", -1},
   };
   for (int n = 1; n <= 81; ++n) {
     const QRect cell(kColumnLeft[(n - 1) % 9], kRowTop[(n - 1) / 9], 24, 26);
