@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "cli/collection_line.h"
+#include "puzzle_file/collection_line.h"
 
 namespace nonagrid {
 
@@ -12,13 +12,12 @@ std::vector<TBoard> ReadCollectionFile(const std::string& path) {
   std::ifstream in(path);
   std::string line;
   int number = 0;
+  TCellTexts texts;
   while (std::getline(in, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    TBoard board;
-    switch (ParseCollectionLine(line, board)) {
+    switch (ParseCollectionLine(line, texts)) {
       case TCollectionLine::kPuzzle:
-        boards.push_back(board);
+        boards.push_back(BoardFromCellTexts(texts));
         break;
       case TCollectionLine::kNotAPuzzle:
         std::fprintf(stderr, "%s:%d: not a puzzle\n", path.c_str(), number);

@@ -20,7 +20,7 @@ constexpr const char* kDescription =
 
 constexpr const char* kFooter =
     "Inputs: with no FILE, or when FILE is -, standard input is read. A FILE whose first line\n"
-    "is 9 characters long is a grid file (9 lines of 9 characters, a space or a digit each)\n"
+    "is 9 spaces or digits is a grid file (9 lines of 9 characters, a space or a digit each)\n"
     "and holds one puzzle. Any other FILE is a collection: one puzzle a line, its first 81\n"
     "characters row by row, 1-9 a given, '.' or '0' an empty cell; anything after the 81st\n"
     "character is ignored, and empty lines and lines starting with '#' are skipped. Other\n"

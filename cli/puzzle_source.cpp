@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "cli/collection_line.h"
-#include "cli/grid_file_detect.h"
-#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/collection_line.h"
+#include "puzzle_file/grid_file_detect.h"
+#include "puzzle_file/read_puzzle_file.h"
 
 namespace nonagrid {
 namespace {
@@ -120,8 +120,8 @@ bool TPuzzleSource::ReadGridFile(const std::string& name, std::istream& in, std:
     file_.reset();
     grid = ReadPuzzleFile(name);
   }
-  if (!grid.ok) {
-    ReportFault(name + ": " + grid.ErrorText);
+  if (!grid.ok()) {
+    ReportFault(name + ": " + grid.ErrorText());
     return false;
   }
   board = BoardFromCellTexts(grid.texts);
@@ -134,10 +134,12 @@ bool TPuzzleSource::InputAtHand() const {
 
 bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
   errno = 0;
+  TCellTexts texts;
   while (ReadCollectionLine()) {
     ++lineNumber_;
-    switch (ParseCollectionLine(std::string_view(line_.data(), lineLength_), board)) {
+    switch (ParseCollectionLine(std::string_view(line_.data(), lineLength_), texts)) {
       case TCollectionLine::kPuzzle:
+        board = BoardFromCellTexts(texts);
         return true;
       case TCollectionLine::kSkipped:
         break;

@@ -20,7 +20,7 @@ namespace nonagrid {
 // The name under which standard input is given and named in messages.
 inline constexpr const char* kStandardInputName = "-";
 
-// Reads the inputs in turn. An input whose first line is 9 characters long is a grid file
+// Reads the inputs in turn. An input whose first line is 9 spaces or digits is a grid file
 // and gives one puzzle (read with ReadPuzzleFile; standard input and pipes, which cannot be
 // read twice, with ReadPuzzleStream);
 // any other input is a collection, one puzzle a line. Faults are reported through report,

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cell_texts.h"
+
 namespace nonagrid {
 
 inline constexpr int kBoardSide = 9;
@@ -57,9 +59,6 @@ class TBoard {
   };
   std::array<TCandidates, kCellCount> cells_{};
 };
-
-// The 81 texts of the window's cells, indexed [c - 1][r - 1].
-using TCellTexts = std::array<std::array<std::string, kBoardSide>, kBoardSide>;
 
 // The starting board for the texts of the window's cells: a cell holding exactly " " (one
 // space) gets "123456789"; any other text is taken as it stands, cut to 9 characters. So ""

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/read_puzzle_file.h"
 
 namespace {
 
+using nonagrid::TFileError;
 using nonagrid::TPuzzleReadResult;
 
 // The text up to the first Ctrl-Z cut at every LF, CR LF or lone CR; the first 9 lines,
@@ -41,13 +42,13 @@ TPuzzleReadResult ExpectedResult(std::string_view bytes) {
   for (int r = 1; r <= 9; ++r) {
     const std::string& line = lines[r - 1];
     if (line.size() != 9) {
-      expected.ErrorText = "File format error";
+      expected.error = TFileError::kFileFormat;
       return expected;
     }
     for (int c = 1; c <= 9; ++c) {
       const char ch = line[c - 1];
       if (ch != ' ' && (ch < '0' || ch > '9')) {
-        expected.ErrorText = "Invalid character in format";
+        expected.error = TFileError::kInvalidCharacter;
         return expected;
       }
     }
@@ -55,7 +56,7 @@ TPuzzleReadResult ExpectedResult(std::string_view bytes) {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) expected.texts[c - 1][r - 1] = lines[r - 1].substr(c - 1, 1);
   }
-  expected.ok = true;
+  expected.error = TFileError::kNone;
   return expected;
 }
 
@@ -66,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(bytes);
   const TPuzzleReadResult result = nonagrid::ReadPuzzleStream(in);
   const TPuzzleReadResult expected = ExpectedResult(bytes);
-  if (result.ok != expected.ok || result.ErrorText != expected.ErrorText ||
-      result.texts != expected.texts) {
+  if (result.error != expected.error || result.texts != expected.texts) {
     std::abort();
   }
   return 0;

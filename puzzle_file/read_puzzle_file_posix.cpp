@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 #include "puzzle_file/fd_read_buffer.h"
-#include "puzzle_file/puzzle_file.h"
-#include "puzzle_file/puzzle_format.h"
+#include "puzzle_file/read_puzzle_file.h"
 
 namespace nonagrid {
 namespace {
@@ -48,9 +47,7 @@ bool ClearNonBlocking(int fd) {
 TPuzzleReadResult ReadPuzzleFile(const std::string& path) {
   const TScopedFd file(OpenForReading(path));
   if (file.get() < 0 || !IsRegularFile(file.get()) || !ClearNonBlocking(file.get())) {
-    TPuzzleReadResult result;
-    result.ErrorText = kFileAccessError;
-    return result;
+    return TPuzzleReadResult();  // as it starts: kFileAccess
   }
   TFdReadBuffer buffer(file.get());
   std::istream in(&buffer);

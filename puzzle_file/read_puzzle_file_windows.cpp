@@ -5,8 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "puzzle_file/puzzle_file.h"
-#include "puzzle_file/puzzle_format.h"
+#include "puzzle_file/read_puzzle_file.h"
 
 namespace nonagrid {
 
@@ -16,9 +15,7 @@ TPuzzleReadResult ReadPuzzleFile(const std::string& path) {
   std::ifstream in;
   if (std::filesystem::is_regular_file(native, error)) in.open(native, std::ios::binary);
   if (!in.is_open()) {
-    TPuzzleReadResult result;
-    result.ErrorText = kFileAccessError;
-    return result;
+    return TPuzzleReadResult();  // as it starts: kFileAccess
   }
   return ReadPuzzleStream(in);
 }

@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <istream>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "puzzle_file/puzzle_file.h"
 #include "puzzle_file/puzzle_format.h"
+#include "puzzle_file/read_puzzle_file.h"
 
 namespace nonagrid {
 namespace {
@@ -20,8 +19,6 @@ constexpr char kCtrlZ = '\x1a';
 // line that is too long ends the reading: the rest of it is never read, so a huge file
 // without line ends costs no memory and little time.
 constexpr std::size_t kLineHeadLength = kPuzzleColumns + 1;
-
-bool IsLineEnd(char ch) { return ch == '\n' || ch == '\r'; }
 
 // Reads the next line up to (not including) its end, or its first kLineHeadLength
 // characters if it is longer. The line end is left for SkipLineEnd, so that nothing after
@@ -46,30 +43,30 @@ void SkipLineEnd(std::istream& in) {
   if (Traits::eq_int_type(in.peek(), Traits::to_int_type('\n'))) in.get();
 }
 
-TPuzzleReadResult Failure(std::string_view message) {
+TPuzzleReadResult Failure(TFileError error) {
   TPuzzleReadResult result;
-  result.ErrorText = message;
+  result.error = error;
   return result;
 }
 
 }  // namespace
 
 TPuzzleReadResult ReadPuzzleStream(std::istream& in) {
-  if (!in) return Failure(kFileAccessError);
-  TPuzzleTexts texts;
+  if (!in) return Failure(TFileError::kFileAccess);
+  TCellTexts texts;
   std::string line;
   for (int r = 1; r <= kPuzzleRows; ++r) {
     if (r > 1) SkipLineEnd(in);
-    if (!ReadLineHead(in, line)) return Failure(kFileAccessError);
-    if (line.size() != kPuzzleColumns) return Failure(kFileFormatError);
+    if (!ReadLineHead(in, line)) return Failure(TFileError::kFileAccess);
+    if (line.size() != kPuzzleColumns) return Failure(TFileError::kFileFormat);
     for (int c = 1; c <= kPuzzleColumns; ++c) {
       const char ch = line[c - 1];
-      if (!IsCellCharacter(ch)) return Failure(kInvalidCharacterError);
+      if (!IsCellCharacter(ch)) return Failure(TFileError::kInvalidCharacter);
       texts[c - 1][r - 1] = std::string(1, ch);
     }
   }
   TPuzzleReadResult result;
-  result.ok = true;
+  result.error = TFileError::kNone;
   result.texts = std::move(texts);
   return result;
 }

@@ -13,31 +13,38 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "puzzle_file/puzzle_file.h"
 #include "puzzle_file/puzzle_format.h"
+#include "puzzle_file/write_puzzle_file.h"
 
 namespace nonagrid {
 namespace {
+
+TPuzzleWriteResult Result(TFileError error, int row = 0, int column = 0) {
+  TPuzzleWriteResult result;
+  result.error = error;
+  result.row = row;
+  result.column = column;
+  return result;
+}
 
 bool IsSaveableCell(const std::string& text) {
   return text.size() == 1 && IsCellCharacter(text[0]);
 }
 
-// The message for the first cell, in the order the file is written, that cannot be saved;
-// empty when every cell can.
-std::string UnsaveableCellMessage(const TPuzzleTexts& texts) {
+// The first cell, in the order the file is written, that cannot be saved: kUnsaveableCell
+// with its row and column, or kNone when every cell can.
+TPuzzleWriteResult CheckCells(const TCellTexts& texts) {
   for (int r = 1; r <= kPuzzleRows; ++r) {
     for (int c = 1; c <= kPuzzleColumns; ++c) {
       if (!IsSaveableCell(texts[c - 1][r - 1])) {
-        return "Cannot save: the cell in row " + std::to_string(r) + ", column " +
-               std::to_string(c) + " does not hold a single digit or space";
+        return Result(TFileError::kUnsaveableCell, r, c);
       }
     }
   }
-  return {};
+  return Result(TFileError::kNone);
 }
 
-QByteArray FileContents(const TPuzzleTexts& texts) {
+QByteArray FileContents(const TCellTexts& texts) {
   QByteArray contents;
   contents.reserve(kPuzzleRows * (kPuzzleColumns + 2));
   for (int r = 1; r <= kPuzzleRows; ++r) {
@@ -80,16 +87,13 @@ bool ReplaceFile(const QString& path, const QByteArray& contents) {
 
 }  // namespace
 
-TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TPuzzleTexts& texts) {
-  TPuzzleWriteResult result;
-  result.ErrorText = UnsaveableCellMessage(texts);
-  if (!result.ErrorText.empty()) return result;
+TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TCellTexts& texts) {
+  const TPuzzleWriteResult checked = CheckCells(texts);
+  if (!checked.ok()) return checked;
   if (!ReplaceFile(QString::fromStdString(path), FileContents(texts))) {
-    result.ErrorText = kFileAccessError;
-    return result;
+    return Result(TFileError::kFileAccess);
   }
-  result.ok = true;
-  return result;
+  return Result(TFileError::kNone);
 }
 
 }  // namespace nonagrid

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 #include "engine/engine.h"
-#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/read_puzzle_file.h"
+#include "puzzle_file/write_puzzle_file.h"
 #include "ui/form1.h"
 #include "ui/show_message.h"
 
@@ -38,9 +39,9 @@ void TForm1::LoadClick() {
   const QString path = ChooseFile(*OpenDialog1);
   if (path.isEmpty()) return;
   const TPuzzleReadResult result = ReadPuzzleFile(path.toUtf8().toStdString());
-  if (!result.ok) {
+  if (!result.ok()) {
     // The grid stays as it was: a wrong file must not cost the user the puzzle on screen.
-    ShowMessage(this, QString::fromStdString(result.ErrorText));
+    ShowMessage(this, QString::fromStdString(result.ErrorText()));
     return;
   }
   for (int c = 1; c <= 9; ++c) {
@@ -59,7 +60,7 @@ void TForm1::SaveClick() {
     return;
   }
   const TPuzzleWriteResult result = WritePuzzleFile(path.toUtf8().toStdString(), CellTexts());
-  if (!result.ok) ShowMessage(this, QString::fromStdString(result.ErrorText));
+  if (!result.ok()) ShowMessage(this, QString::fromStdString(result.ErrorText()));
 }
 
 // Cell texts can hold anything the clipboard put there. UTF-8 keeps every character as it

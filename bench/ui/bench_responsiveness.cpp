@@ -24,7 +24,7 @@
 #include <QTimer>
 
 #include "bench_window.h"
-#include "cli/collection_line.h"
+#include "puzzle_file/collection_line.h"
 
 namespace nonagrid::bench {
 namespace {
@@ -82,9 +82,9 @@ int main(int argc, char* argv[]) {
 
   nonagrid::TForm1 form;
   ShowForm(form);
-  nonagrid::TBoard puzzle;
+  nonagrid::TCellTexts puzzle;
   nonagrid::ParseCollectionLine(kPuzzle, puzzle);
-  PutPuzzle(form, puzzle);
+  PutPuzzle(form, nonagrid::BoardFromCellTexts(puzzle));
   SetSpeed(form, kSlowest);
   QLineEdit* cell = form.Cell(kGivenColumn, kGivenRow);
 

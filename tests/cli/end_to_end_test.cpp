@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
-#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/write_puzzle_file.h"
 
 namespace nonagrid {
 namespace {
@@ -164,13 +164,13 @@ TEST(EndToEnd, TracesAGridFile) {
 // The window's Save and the companion meet in the grid file format.
 TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
   const std::string_view puzzle = test::kEasyPuzzle;
-  TPuzzleTexts texts;
+  TCellTexts texts;
   for (int i = 0; i < 81; ++i) {
     texts[i % 9][i / 9] = puzzle[i] == '0' ? " " : std::string(1, puzzle[i]);
   }
   const TScratchDir dir("saved");
   const std::string saved = (dir.Path() / "saved.txt").string();
-  ASSERT_TRUE(WritePuzzleFile(saved, texts).ok);
+  ASSERT_TRUE(WritePuzzleFile(saved, texts).ok());
 
   const TProcess run = RunSolver({saved});
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle_file/puzzle_file.h"
+#include "engine/cell_texts.h"
 
 namespace nonagrid::test {
 
@@ -38,8 +38,8 @@ inline std::string Join(const Rows& rows, const std::string& line_end) {
 }
 
 // Cell (c, r) holds character c of row r.
-inline TPuzzleTexts TextsFromRows(const Rows& rows) {
-  TPuzzleTexts texts;
+inline TCellTexts TextsFromRows(const Rows& rows) {
+  TCellTexts texts;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) texts[c - 1][r - 1] = rows[r - 1].substr(c - 1, 1);
   }

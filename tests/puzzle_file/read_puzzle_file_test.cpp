@@ -1,4 +1,6 @@
 // Opening files for reading: the fixtures, and everything that is not a readable file.
+#include "puzzle_file/read_puzzle_file.h"
+
 #include <cstddef>
 #include <fcntl.h>
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "file_system_conditions.h"
-#include "puzzle_file/puzzle_file.h"
 #include "puzzle_grids.h"
 #include "scratch_folder.h"
 
@@ -22,7 +23,7 @@ class ReadFixtureTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReadFixtureTest, ReadsThePuzzle) {
   const TPuzzleReadResult result = ReadPuzzleFile(Fixture(GetParam()));
-  ASSERT_TRUE(result.ok) << result.ErrorText;
+  ASSERT_TRUE(result.ok()) << result.ErrorText();
   EXPECT_EQ(result.texts, TextsFromRows(kPuzzleRows));
 }
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ReadFixtureTest, ::testing::ValuesIn(kPuzzleF
 
 TEST(ReadPuzzleFileTest, NineLinesOfSpacesReadAsAnEmptyGrid) {
   const TPuzzleReadResult result = ReadPuzzleFile(Fixture("blank.txt"));
-  ASSERT_TRUE(result.ok) << result.ErrorText;
+  ASSERT_TRUE(result.ok()) << result.ErrorText();
   for (const auto& column : result.texts) {
     for (const std::string& text : column) EXPECT_EQ(text, " ");
   }
@@ -43,7 +44,7 @@ TEST(ReadPuzzleFileTest, HugeFileWithoutLineEndsIsAFormatErrorAtOnce) {
   WriteBytes(path, "");
   // A sparse file: 8 GiB of zero bytes that take no room on disk.
   ASSERT_EQ(::truncate(path.c_str(), 8LL << 30), 0);
-  EXPECT_EQ(ReadPuzzleFile(path).ErrorText, "File format error");
+  EXPECT_EQ(ReadPuzzleFile(path).error, TFileError::kFileFormat);
 }
 
 std::size_t OpenDescriptorCount() {
@@ -93,8 +94,7 @@ TEST_P(ReadAccessFailureTest, IsAnAccessError) {
   } else {
     result = ReadPuzzleFile(path);
   }
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.ErrorText, "File access error");
+  EXPECT_EQ(result.error, TFileError::kFileAccess);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,17 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/read_puzzle_file.h"
 #include "puzzle_grids.h"
 #include "scratch_folder.h"
 
 namespace nonagrid::test {
 namespace {
 
-const std::string kOk;  // expected message of a case that reads
-const std::string kAccess = "File access error";
-const std::string kFormat = "File format error";
-const std::string kInvalid = "Invalid character in format";
+constexpr TFileError kOk = TFileError::kNone;
+constexpr TFileError kAccess = TFileError::kFileAccess;
+constexpr TFileError kFormat = TFileError::kFileFormat;
+constexpr TFileError kInvalid = TFileError::kInvalidCharacter;
 
 // The puzzle with row r (1..9) replaced.
 Rows PuzzleWithRow(int r, std::string row) {
@@ -41,7 +41,7 @@ std::string FirstRows(int count, const std::string& line_end) {
 struct ReadCase {
   std::string name;
   std::string bytes;
-  std::string message;      // kOk when the file reads
+  TFileError error;         // kOk when the file reads
   Rows grid = kPuzzleRows;  // what it reads as, when it does
 };
 
@@ -52,14 +52,11 @@ class ReadPuzzleBytesTest : public ::testing::TestWithParam<ReadCase> {
  protected:
   void ExpectResult(const TPuzzleReadResult& result) const {
     const ReadCase& param = GetParam();
-    if (param.message.empty()) {
-      EXPECT_TRUE(result.ok) << result.ErrorText;
-      EXPECT_EQ(result.ErrorText, "");
+    EXPECT_EQ(result.error, param.error) << result.ErrorText();
+    if (param.error == kOk) {
       EXPECT_EQ(result.texts, TextsFromRows(param.grid));
     } else {
-      EXPECT_FALSE(result.ok);
-      EXPECT_EQ(result.ErrorText, param.message);
-      EXPECT_EQ(result.texts, TPuzzleTexts{}) << "a partial grid was delivered";
+      EXPECT_EQ(result.texts, TCellTexts{}) << "a partial grid was delivered";
     }
   }
 };
@@ -185,7 +182,7 @@ class CountingBuffer : public std::streambuf {
 TEST(ReadPuzzleStreamTest, ReadsOnlyTheHeadOfAnOverlongLine) {
   CountingBuffer buffer(std::string(1000000, '7'), false);
   std::istream in(&buffer);
-  EXPECT_EQ(ReadPuzzleStream(in).ErrorText, kFormat);
+  EXPECT_EQ(ReadPuzzleStream(in).error, kFormat);
   EXPECT_LE(buffer.served(), 10u);
 }
 
@@ -193,19 +190,19 @@ TEST(ReadPuzzleStreamTest, ReadsNothingAfterTheNinthRow) {
   CountingBuffer buffer(Join(kPuzzleRows, "\r\n"), true);
   std::istream in(&buffer);
   const TPuzzleReadResult result = ReadPuzzleStream(in);
-  EXPECT_TRUE(result.ok) << result.ErrorText;
+  EXPECT_TRUE(result.ok()) << result.ErrorText();
   EXPECT_LE(buffer.served(), 9u * 11u - 1u);
 }
 
 TEST(ReadPuzzleStreamTest, ReadFailureIsAnAccessErrorNotAFormatError) {
   CountingBuffer buffer(FirstRows(2, "\r\n") + "12", true);
   std::istream in(&buffer);
-  EXPECT_EQ(ReadPuzzleStream(in).ErrorText, kAccess);
+  EXPECT_EQ(ReadPuzzleStream(in).error, kAccess);
 }
 
 TEST(ReadPuzzleStreamTest, StreamThatFailedToOpenIsAnAccessError) {
   std::ifstream in("/nonexistent/folder/puzzle.txt");
-  EXPECT_EQ(ReadPuzzleStream(in).ErrorText, kAccess);
+  EXPECT_EQ(ReadPuzzleStream(in).error, kAccess);
 }
 
 }  // namespace

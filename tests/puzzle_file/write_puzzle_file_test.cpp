@@ -1,4 +1,6 @@
 // Saving: the bytes written, the grids refused, and the old file surviving every failure.
+#include "puzzle_file/write_puzzle_file.h"
+
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -10,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "file_system_conditions.h"
-#include "puzzle_file/puzzle_file.h"
+#include "puzzle_file/read_puzzle_file.h"
 #include "puzzle_grids.h"
 #include "scratch_folder.h"
 
@@ -29,8 +31,7 @@ TEST(WritePuzzleFileTest, WritesEachRowWithCrLf) {
   const ScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
   const TPuzzleWriteResult result = WritePuzzleFile(path, TextsFromRows(kPuzzleRows));
-  ASSERT_TRUE(result.ok) << result.ErrorText;
-  EXPECT_EQ(result.ErrorText, "");
+  ASSERT_TRUE(result.ok()) << result.ErrorText();
   EXPECT_EQ(ReadBytes(path), kPuzzleFile);
   EXPECT_EQ(kPuzzleFile.size(), 99u);
 }
@@ -38,9 +39,9 @@ TEST(WritePuzzleFileTest, WritesEachRowWithCrLf) {
 TEST(WritePuzzleFileTest, WrittenGridReadsBack) {
   const ScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
-  ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok);
+  ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok());
   const TPuzzleReadResult read = ReadPuzzleFile(path);
-  ASSERT_TRUE(read.ok) << read.ErrorText;
+  ASSERT_TRUE(read.ok()) << read.ErrorText();
   EXPECT_EQ(read.texts, TextsFromRows(kOtherRows));
 }
 
@@ -49,10 +50,10 @@ class RewriteFixtureTest : public ::testing::TestWithParam<std::string> {};
 // Reading a file and saving the grid gives back its first 9 lines with CR LF line ends.
 TEST_P(RewriteFixtureTest, GivesTheNineRowsWithCrLf) {
   const TPuzzleReadResult read = ReadPuzzleFile(Fixture(GetParam()));
-  ASSERT_TRUE(read.ok) << read.ErrorText;
+  ASSERT_TRUE(read.ok()) << read.ErrorText();
   const ScratchFolder folder;
   const std::string path = folder.Path("copy.txt");
-  ASSERT_TRUE(WritePuzzleFile(path, read.texts).ok);
+  ASSERT_TRUE(WritePuzzleFile(path, read.texts).ok());
   EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("grid_crlf.txt")));
 }
 
@@ -64,7 +65,7 @@ TEST(WritePuzzleFileTest, ReplacesAnOldFileKeepingItsPermissions) {
   const std::string path = folder.Path("puzzle.txt");
   WriteBytes(path, kPuzzleFile + "a longer old file\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok);
+  ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok());
   EXPECT_EQ(ReadBytes(path), kOtherFile);
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
   EXPECT_EQ(Snapshot(folder.path()).size(), 1u) << "a temporary file was left behind";
@@ -74,7 +75,7 @@ TEST(WritePuzzleFileTest, WritesThroughASymbolicLink) {
   const ScratchFolder folder;
   WriteBytes(folder.Path("puzzle.txt"), kPuzzleFile);
   fs::create_symlink("puzzle.txt", folder.Path("link.txt"));
-  ASSERT_TRUE(WritePuzzleFile(folder.Path("link.txt"), TextsFromRows(kOtherRows)).ok);
+  ASSERT_TRUE(WritePuzzleFile(folder.Path("link.txt"), TextsFromRows(kOtherRows)).ok());
   EXPECT_TRUE(fs::is_symlink(folder.Path("link.txt")));
   EXPECT_EQ(ReadBytes(folder.Path("puzzle.txt")), kOtherFile);
 }
@@ -95,20 +96,20 @@ TEST_P(RefuseCellTest, NamesTheCellAndLeavesTheOldFile) {
   const std::string path = folder.Path("puzzle.txt");
   WriteBytes(path, kPuzzleFile);
   const auto before = Snapshot(folder.path());
-  TPuzzleTexts texts = TextsFromRows(kOtherRows);
+  TCellTexts texts = TextsFromRows(kOtherRows);
   texts[7 - 1][4 - 1] = GetParam().text;
   const TPuzzleWriteResult result = WritePuzzleFile(path, texts);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.ErrorText,
-            "Cannot save: the cell in row 4, column 7 does not hold a single digit or space");
+  EXPECT_EQ(result.error, TFileError::kUnsaveableCell);
+  EXPECT_EQ(result.row, 4);
+  EXPECT_EQ(result.column, 7);
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
 
 TEST_P(RefuseCellTest, CreatesNoFile) {
   const ScratchFolder folder;
-  TPuzzleTexts texts = TextsFromRows(kOtherRows);
+  TCellTexts texts = TextsFromRows(kOtherRows);
   texts[1 - 1][9 - 1] = GetParam().text;
-  EXPECT_FALSE(WritePuzzleFile(folder.Path("new.txt"), texts).ok);
+  EXPECT_FALSE(WritePuzzleFile(folder.Path("new.txt"), texts).ok());
   EXPECT_TRUE(Snapshot(folder.path()).empty());
 }
 
@@ -124,11 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefuseCellTest,
 
 TEST(WritePuzzleFileTest, NamesTheFirstBadCellInWritingOrder) {
   const ScratchFolder folder;
-  TPuzzleTexts texts = TextsFromRows(kOtherRows);
+  TCellTexts texts = TextsFromRows(kOtherRows);
   texts[2 - 1][5 - 1] = "";
   texts[8 - 1][3 - 1] = "xy";
   texts[1 - 1][9 - 1] = "";
-  EXPECT_EQ(WritePuzzleFile(folder.Path("new.txt"), texts).ErrorText,
+  const TPuzzleWriteResult result = WritePuzzleFile(folder.Path("new.txt"), texts);
+  EXPECT_EQ(result.ErrorText(),
             "Cannot save: the cell in row 3, column 8 does not hold a single digit or space");
 }
 
@@ -146,7 +148,7 @@ std::string WriteFailureName(const ::testing::TestParamInfo<WriteFailureCase>& i
 }
 
 TPuzzleWriteResult WriteUnder(TCondition condition, const std::string& path) {
-  const TPuzzleTexts texts = TextsFromRows(kOtherRows);
+  const TCellTexts texts = TextsFromRows(kOtherRows);
   switch (condition) {
     case TCondition::kOrdinaryUser: {
       const ScopedOrdinaryUser user;
@@ -174,8 +176,7 @@ TEST_P(WriteFailureTest, LeavesEverythingAsItWas) {
   const std::string path = GetParam().prepare(folder);
   const auto before = Snapshot(folder.path());
   const TPuzzleWriteResult result = WriteUnder(GetParam().condition, path);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.ErrorText, "File access error");
+  EXPECT_EQ(result.error, TFileError::kFileAccess);
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
 
@@ -253,8 +254,8 @@ TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
     if (!FillUp(mount_point + "/filler")) return std::string("the tmpfs did not fill up");
     const auto before = Snapshot(mount_point);
     const TPuzzleWriteResult result = WritePuzzleFile(path, TextsFromRows(kOtherRows));
-    if (result.ok) return std::string("saving onto a full disk succeeded");
-    if (result.ErrorText != "File access error") return "wrong message: " + result.ErrorText;
+    if (result.ok()) return std::string("saving onto a full disk succeeded");
+    if (result.error != TFileError::kFileAccess) return "wrong message: " + result.ErrorText();
     if (Snapshot(mount_point) != before) return std::string("the folder changed");
     return std::string();
   });

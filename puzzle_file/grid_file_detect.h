@@ -1,5 +1,5 @@
 // Telling a grid file (9 lines of 9 characters, read with ReadPuzzleFile) from a puzzle
-// collection by the length of its first line.
+// collection by its first line.
 #pragma once
 
 #include <istream>
@@ -13,9 +13,10 @@ namespace nonagrid {
 // at the end of the input; a read error shows in in's state.
 std::string ReadFirstLineStart(std::istream& in);
 
-// True when start, as returned by ReadFirstLineStart, holds a first line that is exactly 9
-// characters long without its line end (LF, CR LF or CR); a file of just 9 characters
-// counts too.
+// True when start, as returned by ReadFirstLineStart, holds a first line that could be a
+// grid file's first row: exactly 9 spaces or digits without its line end (LF, CR LF or CR).
+// A file of just those 9 characters counts too. Anything else, a 9-character comment
+// included, starts a collection.
 bool IsGridFileStart(std::string_view start);
 
 }  // namespace nonagrid

@@ -1,12 +1,9 @@
-#include "cli/grid_file_detect.h"
+#include "puzzle_file/grid_file_detect.h"
 
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "cli/prefixed_streambuf.h"
-#include "cli_test_support.h"
 
 namespace nonagrid {
 namespace {
@@ -36,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"LoneCr", "123456789\r987654321\r", true},
                       TStartCase{"Spaces", "         \n", true},
                       TStartCase{"NineCharactersAndNoLineEnd", "123456789", true},
-                      TStartCase{"AnyNineCharacters", "# 9 chars\n" + kPuzzleLine, true},
+                      TStartCase{"Zeros", "000000000\n", true},
+                      TStartCase{"NineCharacterComment", "# 9 chars\n" + kPuzzleLine, false},
+                      TStartCase{"NineCharactersWithALetter", "12345678x\n", false},
                       TStartCase{"Empty", "", false},
                       TStartCase{"EmptyFirstLine", "\n123456789\n", false},
                       TStartCase{"EightCharacters", "12345678\n123456789\n", false},
@@ -44,37 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"TenCharactersAndNoLineEnd", "1234567890", false},
                       TStartCase{"CollectionLine", kPuzzleLine + "\n" + kPuzzleLine, false},
                       TStartCase{"CollectionWithCrLf", kPuzzleLine + "\r\n", false}),
-    test::TCaseName());
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ReadFirstLineStart, StopsAfterTheLineEndOrTenCharacters) {
   std::istringstream grid("123456789\r\nrest");
   EXPECT_EQ(ReadFirstLineStart(grid), "123456789\r");
   std::istringstream collection(kPuzzleLine);
   EXPECT_EQ(ReadFirstLineStart(collection), kPuzzleLine.substr(0, 10));
-}
-
-// Reading the start and handing it back must give the reader the input unchanged, however
-// long (the rest is read in blocks).
-TEST(PrefixedStreambuf, ReplaysTheStartThenTheRest) {
-  std::string text;
-  for (int i = 0; text.size() < 200'000; ++i) {
-    text += kPuzzleLine + " " + std::to_string(i) + "\r\n";
-  }
-  std::istringstream in(text);
-  std::string start = ReadFirstLineStart(in);
-  TPrefixedStreambuf replay(std::move(start), *in.rdbuf());
-  std::istream replayed(&replay);
-  std::ostringstream all;
-  all << replayed.rdbuf();
-  EXPECT_EQ(all.str(), text);
-}
-
-TEST(PrefixedStreambuf, EndsWithTheSourceWhenThePrefixIsEmpty) {
-  std::istringstream in("");
-  TPrefixedStreambuf replay("", *in.rdbuf());
-  std::istream replayed(&replay);
-  std::string line;
-  EXPECT_FALSE(std::getline(replayed, line));
 }
 
 }  // namespace

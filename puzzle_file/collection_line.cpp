@@ -1,6 +1,8 @@
-#include "cli/collection_line.h"
+#include "puzzle_file/collection_line.h"
 
-#include "cli/board_text.h"
+#include <cstddef>
+
+#include "puzzle_file/puzzle_format.h"
 
 namespace nonagrid {
 namespace {
@@ -19,26 +21,26 @@ bool ToCellText(char ch, std::string& text) {
 
 }  // namespace
 
-TCollectionLine ParseCollectionLine(std::string_view line, TBoard& board) {
+TCollectionLine ParseCollectionLine(std::string_view line, TCellTexts& texts) {
   if (!line.empty() && line.back() == '\r') {
     line.remove_suffix(1);
   }
   if (line.empty() || line.front() == '#') {
     return TCollectionLine::kSkipped;
   }
-  if (line.size() < static_cast<std::size_t>(kBoardTextLength)) {
+  if (line.size() < static_cast<std::size_t>(kCollectionPuzzleLength)) {
     return TCollectionLine::kNotAPuzzle;
   }
-  TCellTexts texts;
-  for (int r = 1; r <= kBoardSide; ++r) {
-    for (int c = 1; c <= kBoardSide; ++c) {
-      const char ch = line[(r - 1) * kBoardSide + (c - 1)];
-      if (!ToCellText(ch, texts[c - 1][r - 1])) {
+  TCellTexts read;
+  for (int r = 1; r <= kPuzzleRows; ++r) {
+    for (int c = 1; c <= kPuzzleColumns; ++c) {
+      const char ch = line[(r - 1) * kPuzzleColumns + (c - 1)];
+      if (!ToCellText(ch, read[c - 1][r - 1])) {
         return TCollectionLine::kNotAPuzzle;
       }
     }
   }
-  board = BoardFromCellTexts(texts);
+  texts = read;
   return TCollectionLine::kPuzzle;
 }
 

@@ -1,0 +1,24 @@
+// One line of a puzzle collection: one puzzle a line, its first 81 characters row by row.
+#pragma once
+
+#include <string_view>
+
+#include "engine/cell_texts.h"
+
+namespace nonagrid {
+
+enum class TCollectionLine {
+  kPuzzle,      // the cell texts have been filled in
+  kSkipped,     // an empty line or a comment (starting with '#')
+  kNotAPuzzle,  // anything else: shorter than 81 characters or a bad character in them
+};
+
+inline constexpr int kCollectionPuzzleLength = 81;
+
+// line is one line without its line end; a CR at its end is not part of it. Of the first 81
+// characters, '1'-'9' is a given and '.' or '0' an empty cell (the cell text " "); whatever
+// follows the 81st character, often a rating, is ignored. texts is written only for
+// kPuzzle.
+TCollectionLine ParseCollectionLine(std::string_view line, TCellTexts& texts);
+
+}  // namespace nonagrid

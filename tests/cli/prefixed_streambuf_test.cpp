@@ -1,0 +1,43 @@
+// Standard input and pipes cannot be read twice: what was read to tell a grid file from a
+// collection is handed back in front of the rest.
+#include "cli/prefixed_streambuf.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "puzzle_file/grid_file_detect.h"
+
+namespace nonagrid {
+namespace {
+
+const std::string kPuzzleLine =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+
+// Reading the start and handing it back must give the reader the input unchanged, however
+// long (the rest is read in blocks).
+TEST(PrefixedStreambuf, ReplaysTheStartThenTheRest) {
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) {
+    text += kPuzzleLine + " " + std::to_string(i) + "\r\n";
+  }
+  std::istringstream in(text);
+  std::string start = ReadFirstLineStart(in);
+  TPrefixedStreambuf replay(std::move(start), *in.rdbuf());
+  std::istream replayed(&replay);
+  std::ostringstream all;
+  all << replayed.rdbuf();
+  EXPECT_EQ(all.str(), text);
+}
+
+TEST(PrefixedStreambuf, EndsWithTheSourceWhenThePrefixIsEmpty) {
+  std::istringstream in("");
+  TPrefixedStreambuf replay("", *in.rdbuf());
+  std::istream replayed(&replay);
+  std::string line;
+  EXPECT_FALSE(std::getline(replayed, line));
+}
+
+}  // namespace
+}  // namespace nonagrid
