@@ -5,12 +5,8 @@
 #include "cli/result_line.h"
 #include "cli_test_support.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
-
-using test::kSolvedGrid;
-using test::MakeBoard;
-using test::WithCell;
 
 struct TCellCase {
   const char* name;
@@ -25,7 +21,7 @@ class BoardTextCell : public ::testing::TestWithParam<TCellCase> {};
 // Each case changes one cell of a solved grid and checks the one character that changes.
 TEST_P(BoardTextCell, ShowsTheCellAtItsRowMajorPlace) {
   const TCellCase& test = GetParam();
-  TBoard board = MakeBoard(kSolvedGrid);
+  TBoard board = BoardFromGrid(kSolvedGrid);
   board.SetCell(test.c, test.r, test.text);
   EXPECT_EQ(BoardText(board), WithCell(kSolvedGrid, test.c, test.r, test.shown));
 }
@@ -38,11 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Cells, BoardTextCell,
                                            TCellCase{"Open", 7, 3, "12", '.'},
                                            TCellCase{"AllCandidates", 5, 5, "123456789", '.'},
                                            TCellCase{"Emptied", 3, 8, "", '.'}),
-                         test::TCaseName());
+                         TCaseName());
 
 TEST(BoardText, AppendsAfterWhatIsThere) {
   std::string text = "show ";
-  AppendBoardText(text, MakeBoard(kSolvedGrid));
+  AppendBoardText(text, BoardFromGrid(kSolvedGrid));
   EXPECT_EQ(text, "show " + std::string(kSolvedGrid));
 }
 
@@ -58,7 +54,7 @@ class ResultLine : public ::testing::TestWithParam<TResultCase> {};
 TEST_P(ResultLine, IsTheBoardThenTheOutcome) {
   const TResultCase& test = GetParam();
   TResultFacts facts;
-  facts.lastBoard = MakeBoard(kSolvedGrid);
+  facts.lastBoard = BoardFromGrid(kSolvedGrid);
   facts.lastBoard.SetCell(1, 1, "48");
   facts.solved = test.solved;
   facts.steps = 12345;
@@ -75,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultLine,
                                                        " solved steps=12345 guesses=67\n"},
                                            TResultCase{"UnsolvedWithStats", false, true,
                                                        " unsolved steps=12345 guesses=67\n"}),
-                         test::TCaseName());
+                         TCaseName());
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -9,7 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli_test_support.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 struct TParsed {
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefused,
                                            TRefusedCase{"NegativeJobs", {"--jobs", "-2"}},
                                            TRefusedCase{"JobsNotANumber", {"--jobs", "two"}},
                                            TRefusedCase{"JobsMissing", {"--jobs"}}),
-                         test::TCaseName());
+                         TCaseName());
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
   const TParsed parsed = Parse({"--help"});
@@ -93,4 +93,4 @@ TEST(CommandLine, DefaultsToStandardInputOnAllCores) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

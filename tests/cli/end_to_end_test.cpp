@@ -13,12 +13,8 @@
 #include "cli_test_support.h"
 #include "puzzle_file/write_puzzle_file.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
-
-using test::ReadWholeFile;
-using test::TScratchDir;
-using test::WithCell;
 
 const std::string kData = NONAGRID_CLI_TEST_DATA;
 
@@ -43,9 +39,9 @@ enum class TInput { kRedirect, kPipe };
 // Standard input comes from inputFile (none: empty), redirected or through a pipe.
 TProcess RunSolver(const std::vector<std::string>& arguments, const std::string& inputFile = "",
                    TInput input = TInput::kRedirect) {
-  const TScratchDir dir;
-  const std::filesystem::path out = dir.Path() / "out";
-  const std::filesystem::path err = dir.Path() / "err";
+  const TScratchFolder dir;
+  const std::string out = dir.Path("out");
+  const std::string err = dir.Path("err");
   const std::string source = Quoted(inputFile.empty() ? "/dev/null" : inputFile);
   std::string command = input == TInput::kPipe ? "cat " + source + " | " : "";
   command += Quoted(NONAGRID_SOLVE_BINARY);
@@ -55,12 +51,12 @@ TProcess RunSolver(const std::vector<std::string>& arguments, const std::string&
   if (input == TInput::kRedirect) {
     command += " <" + source;
   }
-  command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+  command += " >" + Quoted(out) + " 2>" + Quoted(err);
   const int status = std::system(command.c_str());
   TProcess process;
   process.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  process.out = ReadWholeFile(out);
-  process.err = ReadWholeFile(err);
+  process.out = ReadBytes(out);
+  process.err = ReadBytes(err);
   return process;
 }
 
@@ -78,7 +74,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::vector<std::string> Puzzles(const std::string& file) {
   std::vector<std::string> puzzles;
-  for (const std::string& line : Lines(ReadWholeFile(Data(file)))) {
+  for (const std::string& line : Lines(ReadBytes(Data(file)))) {
     puzzles.push_back(line.substr(0, 81));
   }
   return puzzles;
@@ -146,7 +142,7 @@ TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
 // The grid file's rectangle leaves "68" in four cells; the first, (2,1), is guessed 6 and
 // the child's reduction completes the grid.
 TEST(EndToEnd, TracesAGridFile) {
-  const std::string solution(test::kSolvedGrid);
+  const std::string solution(kSolvedGrid);
   std::string puzzle = solution;
   for (auto [c, r] : {std::pair{2, 1}, {7, 1}, {2, 2}, {7, 2}}) {
     puzzle = WithCell(puzzle, c, r, '.');
@@ -163,19 +159,19 @@ TEST(EndToEnd, TracesAGridFile) {
 
 // The window's Save and the companion meet in the grid file format.
 TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
-  const std::string_view puzzle = test::kEasyPuzzle;
+  const std::string_view puzzle = kEasyPuzzle;
   TCellTexts texts;
   for (int i = 0; i < 81; ++i) {
     texts[i % 9][i / 9] = puzzle[i] == '0' ? " " : std::string(1, puzzle[i]);
   }
-  const TScratchDir dir("saved");
-  const std::string saved = (dir.Path() / "saved.txt").string();
+  const TScratchFolder dir;
+  const std::string saved = dir.Path("saved.txt");
   ASSERT_TRUE(WritePuzzleFile(saved, texts).ok());
 
   const TProcess run = RunSolver({saved});
 
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(test::kSolvedGrid) + " solved\n");
+  EXPECT_EQ(run.out, std::string(kSolvedGrid) + " solved\n");
 }
 
 // A pipe cannot be read twice: the grid reader gets what was read to tell the kind of input.
@@ -217,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TArgumentsCase{"BadJobs", {"--jobs", "0"}, 2, ""},
                       TArgumentsCase{"UnknownOption", {"--quick"}, 2, ""},
                       TArgumentsCase{"EmptyInput", {"-"}, 0, ""}),
-    test::TCaseName());
+    TCaseName());
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

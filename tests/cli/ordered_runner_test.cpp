@@ -10,7 +10,7 @@
 
 #include "cli_test_support.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 struct TRunnerCase {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, OrderedRunner,
                                            TRunnerCase{"SmallWindow", 4, 7, 1 << 20},
                                            TRunnerCase{"FewWaitingBytes", 4, 4096, 1},
                                            TRunnerCase{"InputNotAtHand", 3, 4096, 1 << 20, false}),
-                         test::TCaseName());
+                         TCaseName());
 
 TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   int delivered = 0;
@@ -107,4 +107,4 @@ TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -15,14 +15,10 @@
 
 extern char** environ;
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
-using test::kSolvedGrid;
-using test::ReadWholeFile;
-using test::TScratchDir;
-
-const std::string kEasy(test::kEasyPuzzle);
+const std::string kEasy(kEasyPuzzle);
 const std::string kEasyResult = std::string(kSolvedGrid) + " solved\n";
 
 // Generous: the tests may run under a sanitizer and beside other tests.
@@ -137,8 +133,8 @@ class PipedInput : public ::testing::Test {
 // The writer sends the next puzzle only once the result of the previous one is out: the
 // results must come while the input is still open.
 TEST_F(PipedInput, ResultsComeWhileTheWriterWaits) {
-  const TScratchDir dir;
-  TPipedSolver solver({"--jobs", "2"}, (dir.Path() / "err").string());
+  const TScratchFolder dir;
+  TPipedSolver solver({"--jobs", "2"}, dir.Path("err"));
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(solver.Write(kEasy + "\n"));
     ASSERT_EQ(solver.ReadLine(), kEasyResult) << "result " << i;
@@ -152,8 +148,8 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   constexpr std::size_t kChunk = 1 << 20;
   constexpr int kChunks = 256;
   constexpr long kMostKilobytes = 128 * 1024;
-  const TScratchDir dir;
-  const std::string errFile = (dir.Path() / "err").string();
+  const TScratchFolder dir;
+  const std::string errFile = dir.Path("err");
   TPipedSolver solver({"--jobs", "1"}, errFile);
   ASSERT_TRUE(solver.Write(kEasy + "\n" + kEasy));
   const std::string chunk(kChunk, '1');
@@ -169,10 +165,10 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   rusage usage{};
   EXPECT_EQ(solver.Wait(&usage), 2);
   EXPECT_LT(usage.ru_maxrss, kMostKilobytes);
-  const std::string err = ReadWholeFile(errFile);
+  const std::string err = ReadBytes(errFile);
   EXPECT_EQ(err.rfind("-:3: not a puzzle\n3 puzzles, 3 solved, 0 unsolved, 1 lines skipped", 0), 0u)
       << err;
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

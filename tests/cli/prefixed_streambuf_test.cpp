@@ -9,7 +9,7 @@
 
 #include "puzzle_file/grid_file_detect.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 const std::string kPuzzleLine =
@@ -40,4 +40,4 @@ TEST(PrefixedStreambuf, EndsWithTheSourceWhenThePrefixIsEmpty) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -7,7 +7,7 @@
 
 #include "cli_test_support.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 constexpr const char* kErase = "\r\033[K";
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProgressDisplayTerminals,
                                            TTerminalCase{"BothOnTheTerminal", true, true, false},
                                            TTerminalCase{"OutputAlone", false, true, false},
                                            TTerminalCase{"Neither", false, false, false}),
-                         test::TCaseName());
+                         TCaseName());
 
 TEST(ProgressDisplay, StaysQuietDuringTheFirstSecondAndBetweenRedraws) {
   std::ostringstream err;
@@ -88,4 +88,4 @@ TEST(ProgressDisplay, TextShowsTheShareReadWhenTheTotalIsKnown) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

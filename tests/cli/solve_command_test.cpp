@@ -9,15 +9,10 @@
 #include "cli/exit_status.h"
 #include "cli_test_support.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
-using test::kSolvedGrid;
-using test::ReadWholeFile;
-using test::TScratchDir;
-using test::WithCell;
-
-const std::string kEasy(test::kEasyPuzzle);
+const std::string kEasy(kEasyPuzzle);
 const std::string kEasySolved = std::string(kSolvedGrid) + " solved\n";
 // Two 3s in the first row: contradictory from the start, shown once after reduction.
 const std::string kBroken = "33" + std::string(79, '.');
@@ -83,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusCase{"SomeUnsolved", kEasy + "\n" + kBroken + "\n", kExitSomeUnsolved, 2},
         TStatusCase{"BadLine", kEasy + "\n" + kLetter + "\n", kExitBadInput, 1},
         TStatusCase{"BadLineOutranksUnsolved", kBroken + "\n" + kLetter + "\n", kExitBadInput, 1}),
-    test::TCaseName());
+    TCaseName());
 
 TEST(SolveCommand, ReportsBadLinesAndGoesOn) {
   const std::string input = "# easy ones\r\n" + kEasy + "\r\n\r\n" + kLetter + "\r\n" +
@@ -98,12 +93,12 @@ TEST(SolveCommand, ReportsBadLinesAndGoesOn) {
 }
 
 TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
-  const TScratchDir dir;
+  const TScratchFolder dir;
   const std::string first = dir.Write("first.txt", kEasy + "\n" + kLetter + "\n");
   const std::string grid = dir.Write("grid.txt", "000000000\r\n");  // a grid file cut short
-  const std::string missing = (dir.Path() / "missing.txt").string();
+  const std::string missing = dir.Path("missing.txt");
   const std::string last = dir.Write("last.txt", kBroken);
-  const TRun run = RunCommand(Files({first, grid, missing, dir.Path().string(), "-", last}), kEasy);
+  const TRun run = RunCommand(Files({first, grid, missing, dir.path(), "-", last}), kEasy);
 
   EXPECT_EQ(run.out, kEasySolved + kEasySolved + kBroken + " unsolved\n");
   EXPECT_EQ(run.status, kExitBadInput);
@@ -112,7 +107,7 @@ TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
   EXPECT_EQ(messages[0], first + ":2: not a puzzle");
   EXPECT_EQ(messages[1], grid + ": File format error");
   EXPECT_EQ(messages[2], missing + ": cannot open: No such file or directory");
-  EXPECT_EQ(messages[3].rfind(dir.Path().string() + ": cannot read", 0), 0u) << messages[3];
+  EXPECT_EQ(messages[3].rfind(dir.path() + ": cannot read", 0), 0u) << messages[3];
   EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 lines skipped, ", 0), 0u);
 }
 
@@ -128,7 +123,7 @@ class SolveCommandGridFile : public ::testing::TestWithParam<TGridCase> {};
 // A grid file holds one puzzle; a 0 in it stands as a fixed cell that can never be right.
 TEST_P(SolveCommandGridFile, IsOnePuzzle) {
   const TGridCase& test = GetParam();
-  const TScratchDir dir;
+  const TScratchFolder dir;
   const TRun run = RunCommand(Files({dir.Write("puzzle.txt", test.file)}));
   EXPECT_EQ(run.out, test.result);
   EXPECT_EQ(run.status, test.status) << run.err;
@@ -155,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kExitSomeUnsolved},
                       TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"),
                                 "", kExitBadInput}),
-    test::TCaseName());
+    TCaseName());
 
 TEST(SolveCommand, ReadsAGridFileFromStandardInput) {
   const std::string input = GridFile(kEasySpaces, "\r\n") + "anything after the grid\n";
@@ -193,4 +188,4 @@ TEST(SolveCommand, KeepsInputOrderWithManyJobs) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -10,12 +10,8 @@
 
 #include "cli_test_support.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
-
-using test::kSolvedGrid;
-using test::MakeBoard;
-using test::WithCell;
 
 std::string Show(const std::string& board) { return "show " + board + "\n"; }
 
@@ -33,7 +29,7 @@ TEST(SolvePuzzle, OneGuessThatSucceeds) {
   const std::string other = WithCell(
       WithCell(WithCell(WithCell(kSolvedGrid, 2, 1, '6'), 7, 1, '8'), 2, 2, '8'), 7, 2, '6');
 
-  const TSolvedPuzzle result = SolveTraced(MakeBoard(puzzle));
+  const TSolvedPuzzle result = SolveTraced(BoardFromGrid(puzzle));
 
   EXPECT_TRUE(result.solved);
   EXPECT_EQ(result.text, Show(puzzle) + "color 2 1 red\n" + Show(guessed) + Show(other) + other +
@@ -49,7 +45,7 @@ TEST(SolvePuzzle, GuessesOnTwoLevelsWithAFailure) {
   const std::string wrong = WithCell(first, 1, 2, '0');
   const std::string solved(kSolvedGrid);
 
-  const TSolvedPuzzle result = SolveTraced(MakeBoard(open, {{{1, 1}, "40"}, {{1, 2}, "09"}}));
+  const TSolvedPuzzle result = SolveTraced(With(BoardFromGrid(open), {{1, 1, "40"}, {1, 2, "09"}}));
 
   EXPECT_TRUE(result.solved);
   EXPECT_EQ(result.text, Show(open) + "color 1 1 red\n" + Show(first) + Show(first) +
@@ -64,7 +60,7 @@ TEST(SolvePuzzle, EveryGuessFails) {
   const std::string open = WithCell(kSolvedGrid, 1, 1, '.');
   const std::string zero = WithCell(kSolvedGrid, 1, 1, '0');
 
-  const TSolvedPuzzle result = SolveTraced(MakeBoard(open, {{{1, 1}, "00"}}));
+  const TSolvedPuzzle result = SolveTraced(With(BoardFromGrid(open), {{1, 1, "00"}}));
 
   EXPECT_FALSE(result.solved);
   EXPECT_EQ(result.text, Show(open) + "color 1 1 red\n" + Show(zero) + Show(zero) +
@@ -84,7 +80,7 @@ class SolvePuzzleFilled : public ::testing::TestWithParam<TFilledCase> {};
 // A full board is shown once and decided without any colour.
 TEST_P(SolvePuzzleFilled, ShowsOnceWithoutColour) {
   const TFilledCase& test = GetParam();
-  const TSolvedPuzzle result = SolveTraced(MakeBoard(test.grid));
+  const TSolvedPuzzle result = SolveTraced(BoardFromGrid(test.grid));
   EXPECT_EQ(result.solved, test.solved);
   EXPECT_EQ(result.text, Show(test.grid) + test.grid + (test.solved ? " solved" : " unsolved") +
                              " steps=1 guesses=0\n");
@@ -95,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFilledCase{"Valid", std::string(kSolvedGrid), true},
                       TFilledCase{"TwoFivesInARow", WithCell(kSolvedGrid, 1, 5, '5'), false},
                       TFilledCase{"FixedZero", WithCell(kSolvedGrid, 9, 9, '0'), false}),
-    test::TCaseName());
+    TCaseName());
 
 struct TOptionsCase {
   const char* name;
@@ -109,7 +105,7 @@ class SolvePuzzleOptions : public ::testing::TestWithParam<TOptionsCase> {};
 TEST_P(SolvePuzzleOptions, AddTraceAndStatsOnlyWhenAsked) {
   const TOptionsCase& test = GetParam();
   const std::string open = WithCell(kSolvedGrid, 1, 1, '.');
-  const TSolvedPuzzle result = SolvePuzzle(MakeBoard(open, {{{1, 1}, "00"}}), test.options);
+  const TSolvedPuzzle result = SolvePuzzle(With(BoardFromGrid(open), {{1, 1, "00"}}), test.options);
   const std::string line = open + test.suffix;
   ASSERT_GE(result.text.size(), line.size());
   EXPECT_EQ(result.text.substr(result.text.size() - line.size()), line);
@@ -121,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TOptionsCase{"Plain", {false, false}, false, " unsolved\n"},
                       TOptionsCase{"Stats", {false, true}, false, " unsolved steps=7 guesses=2\n"},
                       TOptionsCase{"Trace", {true, false}, true, " unsolved\n"}),
-    test::TCaseName());
+    TCaseName());
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -5,7 +5,7 @@
 
 #include "engine/board.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 TCellTexts AllSpaces() {
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(Texts, CellText,
                                                    "987654321"}));  // first nine kept
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 
 bool TViewCall::operator==(const TViewCall& other) const {
   if (kind != other.kind) return false;
@@ -58,4 +58,4 @@ TBoard TCallLog::LastShown() const {
   return TBoard();
 }
 
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -6,7 +6,7 @@
 
 #include "engine/solve.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 
 struct TViewCall {
   enum class TKind { kShow, kColour };
@@ -39,4 +39,4 @@ class TCallLog : public TSolveView {
   std::vector<TViewCall> calls_;
 };
 
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/solve.h"
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 struct TChooseCase {
@@ -46,4 +46,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/solve.h"
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 constexpr char kSolution[] =
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

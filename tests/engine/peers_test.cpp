@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 using TCell = std::pair<int, int>;
@@ -95,4 +95,4 @@ TEST(Peers, IndexTableAgreesWithColumnsAndRows) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

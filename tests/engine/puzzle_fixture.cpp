@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-namespace nonagrid {
+namespace nonagrid::test {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::vector<TFixturePuzzle> FixturePuzzles() {
 
 void PrintTo(const TFixturePuzzle& puzzle, std::ostream* out) { *out << puzzle.name; }
 
-}  // namespace nonagrid
+}  // namespace nonagrid::test

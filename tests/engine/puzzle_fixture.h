@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace nonagrid {
+namespace nonagrid::test {
 
 struct TFixturePuzzle {
   std::string name;  // collection and line, e.g. "easy50_line14"
@@ -19,4 +19,4 @@ std::vector<TFixturePuzzle> FixturePuzzles();
 
 void PrintTo(const TFixturePuzzle& puzzle, std::ostream* out);
 
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -9,9 +9,9 @@
 #include "engine/solve.h"
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 constexpr int kRandomBoards = 3000;
@@ -138,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, ReduceAgreementOnSearch, testing::ValuesIn(Fix
                          });
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

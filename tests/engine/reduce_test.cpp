@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 // Both narrowing functions must follow every rule below; Reduce also on strings that are
@@ -140,4 +140,4 @@ INSTANTIATE_TEST_SUITE_P(Reducers, ReduceByEither, testing::ValuesIn(kReducers),
                          });
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -5,7 +5,7 @@
 
 #include "engine/reduce.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 struct TRemoveCase {
@@ -41,4 +41,4 @@ INSTANTIATE_TEST_SUITE_P(
                     TRemoveCase{"a1b", "b", "a1"}));    // any characters
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -3,9 +3,9 @@
 #include "engine/solve.h"
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 TEST(SolveCollection, SamplesAreThere) { EXPECT_EQ(FixturePuzzles().size(), 15u); }
@@ -44,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, SolveCollection, testing::ValuesIn(FixturePuzz
                          });
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

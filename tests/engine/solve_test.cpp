@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/call_log.h"
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 // A grid missing twelve cells, all in columns 1 to 3. Narrowed, each of them keeps two
@@ -195,4 +195,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

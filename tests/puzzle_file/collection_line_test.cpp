@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace nonagrid {
+#include "tests/support/case_name.h"
+
+namespace nonagrid::test {
 namespace {
 
 // The first easy50 puzzle, in the two spellings of an empty cell.
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"BadLastCharacter", kDots.substr(0, 80) + "*", TCollectionLine::kNotAPuzzle},
         TLineCase{"Blank", "   ", TCollectionLine::kNotAPuzzle},
         TLineCase{"IndentedComment", " # note", TCollectionLine::kNotAPuzzle}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    TCaseName());
 
 // Empty cells become the window's empty cell, a single space, and givens stand alone.
 TEST(CollectionLine, GivesTheWindowsCellTexts) {
@@ -75,4 +77,4 @@ TEST(CollectionLine, GivesTheWindowsCellTexts) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

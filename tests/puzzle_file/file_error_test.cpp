@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace nonagrid {
+#include "tests/support/case_name.h"
+
+namespace nonagrid::test {
 namespace {
 
 struct TMessageCase {
@@ -30,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMessageCase{"Cell", TFileError::kUnsaveableCell,
                      "Cannot save: the cell in row 3, column 7 does not hold a single digit or "
                      "space"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    TCaseName());
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

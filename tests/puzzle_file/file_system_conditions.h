@@ -12,7 +12,7 @@ namespace nonagrid::test {
 
 // While alive, file permission bits bind this process even when it runs as root, which
 // they otherwise do not: root takes the effective user and group of nobody. Everything the
-// test touches meanwhile must be open to others (ScratchFolder is).
+// test touches meanwhile must be open to others (TScratchFolder is).
 class ScopedOrdinaryUser {
  public:
   ScopedOrdinaryUser();

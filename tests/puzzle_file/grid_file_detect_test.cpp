@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace nonagrid {
+#include "tests/support/case_name.h"
+
+namespace nonagrid::test {
 namespace {
 
 const std::string kGridRows = " 2 4 6 8 \n123456789\n";
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"TenCharactersAndNoLineEnd", "1234567890", false},
                       TStartCase{"CollectionLine", kPuzzleLine + "\n" + kPuzzleLine, false},
                       TStartCase{"CollectionWithCrLf", kPuzzleLine + "\r\n", false}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    TCaseName());
 
 TEST(ReadFirstLineStart, StopsAfterTheLineEndOrTenCharacters) {
   std::istringstream grid("123456789\r\nrest");
@@ -53,4 +55,4 @@ TEST(ReadFirstLineStart, StopsAfterTheLineEndOrTenCharacters) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -14,7 +14,7 @@
 
 #include "file_system_conditions.h"
 #include "puzzle_grids.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace nonagrid::test {
 namespace {
@@ -39,7 +39,7 @@ TEST(ReadPuzzleFileTest, NineLinesOfSpacesReadAsAnEmptyGrid) {
 }
 
 TEST(ReadPuzzleFileTest, HugeFileWithoutLineEndsIsAFormatErrorAtOnce) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("huge.txt");
   WriteBytes(path, "");
   // A sparse file: 8 GiB of zero bytes that take no room on disk.
@@ -55,7 +55,7 @@ std::size_t OpenDescriptorCount() {
 // The file is closed on every path on which it was opened: success, each message, and a
 // file that is opened and then found not to be a regular one.
 TEST(ReadPuzzleFileTest, LeavesNoFileOpen) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   WriteBytes(folder.Path("short.txt"), "123\r\n");
   WriteBytes(folder.Path("letter.txt"), "12345678x\r\n");
   ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0644), 0);
@@ -71,7 +71,7 @@ TEST(ReadPuzzleFileTest, LeavesNoFileOpen) {
 struct AccessCase {
   std::string name;
   // Makes what is to be read in the folder and gives its path.
-  std::function<std::string(const ScratchFolder&)> prepare;
+  std::function<std::string(const TScratchFolder&)> prepare;
   bool as_ordinary_user = false;
 };
 
@@ -84,7 +84,7 @@ void PrintTo(const AccessCase& param, std::ostream* out) { *out << param.name; }
 class ReadAccessFailureTest : public ::testing::TestWithParam<AccessCase> {};
 
 TEST_P(ReadAccessFailureTest, IsAnAccessError) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = GetParam().prepare(folder);
   TPuzzleReadResult result;
   if (GetParam().as_ordinary_user) {
@@ -100,26 +100,26 @@ TEST_P(ReadAccessFailureTest, IsAnAccessError) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, ReadAccessFailureTest,
     ::testing::Values(
-        AccessCase{"MissingFile", [](const ScratchFolder& f) { return f.Path("missing.txt"); }},
-        AccessCase{"EmptyPath", [](const ScratchFolder&) { return std::string(); }},
-        AccessCase{"Folder", [](const ScratchFolder& f) { return f.path(); }},
+        AccessCase{"MissingFile", [](const TScratchFolder& f) { return f.Path("missing.txt"); }},
+        AccessCase{"EmptyPath", [](const TScratchFolder&) { return std::string(); }},
+        AccessCase{"Folder", [](const TScratchFolder& f) { return f.path(); }},
         AccessCase{"PathBelowAFile",
-                   [](const ScratchFolder& f) {
+                   [](const TScratchFolder& f) {
                      WriteBytes(f.Path("plain.txt"), Join(kPuzzleRows, "\r\n"));
                      return f.Path("plain.txt/puzzle.txt");
                    }},
         // Opening a FIFO for reading would wait for a writer that never comes.
         AccessCase{"Fifo",
-                   [](const ScratchFolder& f) {
+                   [](const TScratchFolder& f) {
                      const std::string path = f.Path("fifo");
                      if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo");
                      return path;
                    }},
         // Without a check these two would read as a format error (empty, or all zero bytes).
-        AccessCase{"DevNull", [](const ScratchFolder&) { return std::string("/dev/null"); }},
-        AccessCase{"DevZero", [](const ScratchFolder&) { return std::string("/dev/zero"); }},
+        AccessCase{"DevNull", [](const TScratchFolder&) { return std::string("/dev/null"); }},
+        AccessCase{"DevZero", [](const TScratchFolder&) { return std::string("/dev/zero"); }},
         AccessCase{"UnreadableFile",
-                   [](const ScratchFolder& f) {
+                   [](const TScratchFolder& f) {
                      const std::string path = f.Path("secret.txt");
                      WriteBytes(path, Join(kPuzzleRows, "\r\n"));
                      ::chmod(path.c_str(), 0);

@@ -9,7 +9,7 @@
 
 #include "puzzle_file/read_puzzle_file.h"
 #include "puzzle_grids.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace nonagrid::test {
 namespace {
@@ -67,7 +67,7 @@ TEST_P(ReadPuzzleBytesTest, FromStream) {
 }
 
 TEST_P(ReadPuzzleBytesTest, FromFile) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
   WriteBytes(path, GetParam().bytes);
   ExpectResult(ReadPuzzleFile(path));

@@ -14,7 +14,7 @@
 #include "file_system_conditions.h"
 #include "puzzle_file/read_puzzle_file.h"
 #include "puzzle_grids.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace nonagrid::test {
 namespace {
@@ -28,7 +28,7 @@ const Rows kOtherRows = {"1        ", " 2       ", "  3      ", "   4     ", "  
 const std::string kOtherFile = Join(kOtherRows, "\r\n");
 
 TEST(WritePuzzleFileTest, WritesEachRowWithCrLf) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
   const TPuzzleWriteResult result = WritePuzzleFile(path, TextsFromRows(kPuzzleRows));
   ASSERT_TRUE(result.ok()) << result.ErrorText();
@@ -37,7 +37,7 @@ TEST(WritePuzzleFileTest, WritesEachRowWithCrLf) {
 }
 
 TEST(WritePuzzleFileTest, WrittenGridReadsBack) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
   ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok());
   const TPuzzleReadResult read = ReadPuzzleFile(path);
@@ -51,7 +51,7 @@ class RewriteFixtureTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(RewriteFixtureTest, GivesTheNineRowsWithCrLf) {
   const TPuzzleReadResult read = ReadPuzzleFile(Fixture(GetParam()));
   ASSERT_TRUE(read.ok()) << read.ErrorText();
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("copy.txt");
   ASSERT_TRUE(WritePuzzleFile(path, read.texts).ok());
   EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("grid_crlf.txt")));
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RewriteFixtureTest, ::testing::ValuesIn(kPuzz
                          FixtureName);
 
 TEST(WritePuzzleFileTest, ReplacesAnOldFileKeepingItsPermissions) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
   WriteBytes(path, kPuzzleFile + "a longer old file\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
@@ -72,7 +72,7 @@ TEST(WritePuzzleFileTest, ReplacesAnOldFileKeepingItsPermissions) {
 }
 
 TEST(WritePuzzleFileTest, WritesThroughASymbolicLink) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   WriteBytes(folder.Path("puzzle.txt"), kPuzzleFile);
   fs::create_symlink("puzzle.txt", folder.Path("link.txt"));
   ASSERT_TRUE(WritePuzzleFile(folder.Path("link.txt"), TextsFromRows(kOtherRows)).ok());
@@ -92,7 +92,7 @@ class RefuseCellTest : public ::testing::TestWithParam<BadCell> {};
 
 // A cell the reader could not read back is refused before the disk is touched.
 TEST_P(RefuseCellTest, NamesTheCellAndLeavesTheOldFile) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
   WriteBytes(path, kPuzzleFile);
   const auto before = Snapshot(folder.path());
@@ -106,7 +106,7 @@ TEST_P(RefuseCellTest, NamesTheCellAndLeavesTheOldFile) {
 }
 
 TEST_P(RefuseCellTest, CreatesNoFile) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   TCellTexts texts = TextsFromRows(kOtherRows);
   texts[1 - 1][9 - 1] = GetParam().text;
   EXPECT_FALSE(WritePuzzleFile(folder.Path("new.txt"), texts).ok());
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefuseCellTest,
                          BadCellName);
 
 TEST(WritePuzzleFileTest, NamesTheFirstBadCellInWritingOrder) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   TCellTexts texts = TextsFromRows(kOtherRows);
   texts[2 - 1][5 - 1] = "";
   texts[8 - 1][3 - 1] = "xy";
@@ -139,7 +139,7 @@ enum class TCondition { kNone, kOrdinaryUser, kFileSizeLimit };
 struct WriteFailureCase {
   std::string name;
   // Makes the folder's contents and gives the path to save to.
-  std::function<std::string(const ScratchFolder&)> prepare;
+  std::function<std::string(const TScratchFolder&)> prepare;
   TCondition condition = TCondition::kNone;
 };
 
@@ -172,7 +172,7 @@ class WriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
 // The failure is reported, and nothing in the folder has changed: the old file is intact and
 // no temporary file is left.
 TEST_P(WriteFailureTest, LeavesEverythingAsItWas) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string path = GetParam().prepare(folder);
   const auto before = Snapshot(folder.path());
   const TPuzzleWriteResult result = WriteUnder(GetParam().condition, path);
@@ -180,7 +180,7 @@ TEST_P(WriteFailureTest, LeavesEverythingAsItWas) {
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
 
-std::string OldPuzzleIn(const ScratchFolder& folder, const std::string& name) {
+std::string OldPuzzleIn(const TScratchFolder& folder, const std::string& name) {
   WriteBytes(folder.Path(name), kPuzzleFile);
   return folder.Path(name);
 }
@@ -189,18 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, WriteFailureTest,
     ::testing::Values(
         WriteFailureCase{"MissingFolder",
-                         [](const ScratchFolder& f) { return f.Path("missing/puzzle.txt"); }},
+                         [](const TScratchFolder& f) { return f.Path("missing/puzzle.txt"); }},
         WriteFailureCase{
             "PathBelowAFile",
-            [](const ScratchFolder& f) { return OldPuzzleIn(f, "plain.txt") + "/puzzle.txt"; }},
+            [](const TScratchFolder& f) { return OldPuzzleIn(f, "plain.txt") + "/puzzle.txt"; }},
         WriteFailureCase{"TargetIsAFolder",
-                         [](const ScratchFolder& f) {
+                         [](const TScratchFolder& f) {
                            fs::create_directory(f.Path("puzzle.txt"));
                            return f.Path("puzzle.txt");
                          }},
         // Renaming over a FIFO (or a device) would replace it; writing into it could block.
         WriteFailureCase{"TargetIsAFifo",
-                         [](const ScratchFolder& f) {
+                         [](const TScratchFolder& f) {
                            const std::string path = f.Path("fifo");
                            if (::mkfifo(path.c_str(), 0666) != 0)
                              throw std::runtime_error("mkfifo");
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         // The old file itself is writable; only the folder is not.
         WriteFailureCase{"ReadOnlyFolder",
-                         [](const ScratchFolder& f) {
+                         [](const TScratchFolder& f) {
                            fs::create_directory(f.Path("read-only"));
                            const std::string path = OldPuzzleIn(f, "read-only/puzzle.txt");
                            ::chmod(path.c_str(), 0666);
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          TCondition::kOrdinaryUser},
         WriteFailureCase{"NewFileInReadOnlyFolder",
-                         [](const ScratchFolder& f) {
+                         [](const TScratchFolder& f) {
                            fs::create_directory(f.Path("read-only"));
                            ::chmod(f.Path("read-only").c_str(), 0555);
                            return f.Path("read-only/puzzle.txt");
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                          TCondition::kOrdinaryUser},
         // Writing stops part-way, as on a full disk or a medium pulled out.
         WriteFailureCase{"WriteCutShort",
-                         [](const ScratchFolder& f) { return OldPuzzleIn(f, "puzzle.txt"); },
+                         [](const TScratchFolder& f) { return OldPuzzleIn(f, "puzzle.txt"); },
                          TCondition::kFileSizeLimit}),
     WriteFailureName);
 
@@ -245,7 +245,7 @@ bool FillUp(const std::string& path) {
 // A real full file system: a tiny tmpfs filled up, in a child process with its own mount
 // namespace so that nothing outside the test sees it.
 TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
-  const ScratchFolder folder;
+  const TScratchFolder folder;
   const std::string mount_point = folder.Path("disk");
   fs::create_directory(mount_point);
   const PrivateTmpfsOutcome outcome = RunOnPrivateTmpfs(mount_point, 16 * 1024, [&] {

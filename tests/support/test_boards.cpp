@@ -1,8 +1,8 @@
-#include "tests/engine/test_boards.h"
+#include "tests/support/test_boards.h"
 
 #include <stdexcept>
 
-namespace nonagrid {
+namespace nonagrid::test {
 
 TBoard BoardOf(std::string_view fill, const std::vector<TCellText>& cells) {
   TBoard board;
@@ -119,6 +119,10 @@ bool KeepsGivens(const TBoard& board, const TBoard& start) {
   return true;
 }
 
-void PrintTo(const TBoard& board, std::ostream* out) { *out << '\n' << GridText(board); }
+}  // namespace nonagrid::test
+
+namespace nonagrid {
+
+void PrintTo(const TBoard& board, std::ostream* out) { *out << '\n' << test::GridText(board); }
 
 }  // namespace nonagrid

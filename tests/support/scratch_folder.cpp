@@ -1,12 +1,10 @@
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,16 +12,28 @@ namespace nonagrid::test {
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern = ::testing::TempDir() + "nonagrid-puzzle-file-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = buffer.data();
-  ::chmod(path_.c_str(), 0755);
+namespace {
+
+// A random name; create_directory refuses one that is already taken, by another test or
+// another process, and then the next is tried.
+fs::path NewFolderPath() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path path = fs::path(::testing::TempDir()) /
+                          ("nonagrid-test-" + std::to_string(random()) + std::to_string(random()));
+    if (fs::create_directory(path)) return path;
+  }
+  throw std::runtime_error("cannot create a scratch folder");
 }
 
-ScratchFolder::~ScratchFolder() {
+}  // namespace
+
+TScratchFolder::TScratchFolder() : path_(NewFolderPath().string()) {
+  fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+}
+
+TScratchFolder::~TScratchFolder() {
   std::error_code ignored;
   // Gives the owner write access back everywhere, so that removal works for a non-root user.
   for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
@@ -34,8 +44,14 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(path_, ignored);
 }
 
-std::string ScratchFolder::Path(std::string_view name) const {
+std::string TScratchFolder::Path(std::string_view name) const {
   return path_ + "/" + std::string(name);
+}
+
+std::string TScratchFolder::Write(std::string_view name, std::string_view bytes) const {
+  std::string path = Path(name);
+  WriteBytes(path, bytes);
+  return path;
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {

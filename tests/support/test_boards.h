@@ -1,4 +1,4 @@
-// Building and checking boards in the engine tests.
+// Building and checking boards in the tests.
 #pragma once
 
 #include <ostream>
@@ -8,7 +8,7 @@
 
 #include "engine/board.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 
 struct TCellText {
   int c;
@@ -39,6 +39,10 @@ bool IsValidSolution(const TBoard& board);
 
 // Every cell fixed in start holds the same character in board.
 bool KeepsGivens(const TBoard& board, const TBoard& start);
+
+}  // namespace nonagrid::test
+
+namespace nonagrid {
 
 // So that GoogleTest prints boards as grids.
 void PrintTo(const TBoard& board, std::ostream* out);

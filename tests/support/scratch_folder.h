@@ -7,18 +7,21 @@
 
 namespace nonagrid::test {
 
-// A fresh folder under the test temporary directory, removed with all it holds when the
-// object goes. Its mode is 0755, so that a test may look into it as an ordinary user.
-class ScratchFolder {
+// A fresh folder of its own under the test temporary directory, safe when tests run in
+// parallel, removed with all it holds when the object goes. Its mode is 0755, so that a
+// test may look into it as an ordinary user.
+class TScratchFolder {
  public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  TScratchFolder();
+  ~TScratchFolder();
+  TScratchFolder(const TScratchFolder&) = delete;
+  TScratchFolder& operator=(const TScratchFolder&) = delete;
 
   const std::string& path() const { return path_; }
   // The path of name inside the folder; name may contain slashes.
   std::string Path(std::string_view name) const;
+  // Creates the file name inside the folder with exactly these bytes; returns its path.
+  std::string Write(std::string_view name, std::string_view bytes) const;
 
  private:
   std::string path_;
