@@ -5,134 +5,151 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/peers.h"
 #include "engine/units.h"
 
 namespace nonagrid {
 namespace {
 
-// Bit d stands for the character '0' + d.
-using TDigitSet = std::uint16_t;
-using TDigitSets = std::array<TDigitSet, kCellCount>;
 using TUnitSets = std::array<TDigitSet, kUnitCount>;
 
-constexpr int kDigitSetCount = 1 << 10;
+// A set of cells by CellIndex.
+class TCellMask {
+ public:
+  void Add(int index) { word_[index >> 6] |= std::uint64_t{1} << (index & 63); }
 
-bool IsFixed(TDigitSet set) { return set != 0 && (set & (set - 1)) == 0; }
-// Cheaper than counting bits where the machine has no instruction for it.
-bool HasTwoOrMore(TDigitSet set) { return (set & (set - 1)) != 0; }
-bool HasThreeOrMore(TDigitSet set) { return HasTwoOrMore(set & (set - 1)); }
-
-// Fails unless every character is a digit greater than all before it.
-bool ToDigitSet(std::string_view text, TDigitSet& set) {
-  set = 0;
-  for (const char ch : text) {
-    if (ch < '0' || ch > '9') return false;
-    const auto bit = static_cast<TDigitSet>(1u << (ch - '0'));
-    if (bit <= set) return false;
-    set |= bit;
+  // Removes and returns the first cell at or after from or, when there is none, the first
+  // of all: walking the board in sweeps from the top of column 1. -1 when empty.
+  int TakeNextFrom(int from) {
+    int index = First(from);
+    if (index < 0) index = First(0);
+    if (index >= 0) word_[index >> 6] &= ~(std::uint64_t{1} << (index & 63));
+    return index;
   }
-  return true;
-}
 
-bool ToDigitSets(const TBoard& board, TDigitSets& sets) {
-  for (int index = 0; index < kCellCount; ++index) {
-    if (!ToDigitSet(board.At(index), sets[index])) return false;
+ private:
+  int First(int from) const {
+    for (int word = from >> 6; word < 2; ++word) {
+      const std::uint64_t bits = word_[word] & (~std::uint64_t{0} << (from & 63));
+      if (bits != 0) return word * 64 + std::countr_zero(bits);
+      from = (word + 1) * 64;
+    }
+    return -1;
   }
-  return true;
-}
 
-struct TDigitStrings {
-  std::array<std::array<char, 10>, kDigitSetCount> chars{};
-  std::array<std::uint8_t, kDigitSetCount> length{};
+  std::array<std::uint64_t, 2> word_{};
 };
 
-constexpr TDigitStrings BuildDigitStrings() {
-  TDigitStrings strings;
-  for (int set = 0; set < kDigitSetCount; ++set) {
-    for (int digit = 0; digit < 10; ++digit) {
-      if (set & (1 << digit)) strings.chars[set][strings.length[set]++] = char('0' + digit);
-    }
-  }
-  return strings;
-}
-
-std::string_view DigitString(TDigitSet set) {
-  static constexpr TDigitStrings strings = BuildDigitStrings();
-  return {strings.chars[set].data(), strings.length[set]};
-}
-
-TDigitSet FixedPeers(const TUnitSets& fixedIn, int index) {
-  const auto& units = kUnits.of[index];
-  return fixedIn[units[0]] | fixedIn[units[1]] | fixedIn[units[2]];
-}
-
-void MarkFixed(TUnitSets& fixedIn, int index, TDigitSet set) {
-  for (const std::uint8_t unit : kUnits.of[index]) fixedIn[unit] |= set;
-}
-
-// Elimination sweeps until one deletes nothing. The fixed digits of each unit are kept up
-// to date as cells become fixed, so every change is seen by the rest of the sweep.
-void Eliminate(TDigitSets& sets) {
-  TUnitSets fixedIn{};
-  for (int index = 0; index < kCellCount; ++index) {
-    if (IsFixed(sets[index])) MarkFixed(fixedIn, index, sets[index]);
-  }
-  bool changed = true;
-  while (changed) {
-    changed = false;
+// The sets being narrowed, with the digits fixed in each unit so far and whether the board
+// has turned out contradictory.
+class TNarrowing {
+ public:
+  explicit TNarrowing(TDigitSets& sets) : sets_(sets) {
     for (int index = 0; index < kCellCount; ++index) {
-      TDigitSet& set = sets[index];
-      if (!HasTwoOrMore(set)) continue;
-      const TDigitSet taken = set & FixedPeers(fixedIn, index);
-      if (taken == 0) continue;
-      set &= static_cast<TDigitSet>(~taken);
-      changed = true;
-      if (IsFixed(set)) MarkFixed(fixedIn, index, set);
+      if (sets_[index] == 0) possible_ = false;
+      if (IsFixed(sets_[index])) MarkFixed(index);
     }
   }
-}
 
-// The digits that more than one cell of the unit can take.
-TDigitSet SharedDigits(const TDigitSets& sets, int unit) {
-  TDigitSet once = 0;
-  TDigitSet shared = 0;
-  for (const std::uint8_t index : kUnits.cells[unit]) {
-    shared |= once & sets[index];
-    once |= sets[index];
-  }
-  return shared;
-}
+  bool Possible() const { return possible_; }
 
-// Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
-// that no other cell of the unit can take.
-void FixHiddenSingles(TDigitSets& sets) {
-  TUnitSets shared{};
-  for (int unit = 0; unit < kUnitCount; ++unit) shared[unit] = SharedDigits(sets, unit);
-  for (int column = 0; column < kBoardSide; ++column) {
-    for (int index = column * kBoardSide; index < (column + 1) * kBoardSide; ++index) {
-      if (!HasThreeOrMore(sets[index])) continue;
-      const auto& units = kUnits.of[index];
-      const auto unit = std::find_if(units.begin(), units.end(), [&](std::uint8_t u) {
-        return IsFixed(static_cast<TDigitSet>(sets[index] & ~shared[u]));
-      });
-      if (unit == units.end()) continue;
-      sets[index] &= static_cast<TDigitSet>(~shared[*unit]);
-      for (const std::uint8_t u : units) shared[u] = SharedDigits(sets, u);
-      break;  // one fix per column in a sweep
+  // Elimination sweeps until one deletes nothing. Only the cells that can lose a digit are
+  // visited, in the order the sweeps would reach them, so the outcome is the sweeps' own
+  // even where the order matters (on contradictory boards).
+  void Eliminate() {
+    TCellMask pending;
+    for (int index = 0; index < kCellCount; ++index) {
+      if (HasTwoOrMore(sets_[index]) && (sets_[index] & FixedPeers(index)) != 0) {
+        pending.Add(index);
+      }
+    }
+    const TPeerTable& peers = PeerIndex();
+    int from = 0;
+    for (int index = pending.TakeNextFrom(from); index >= 0;
+         index = pending.TakeNextFrom(from)) {
+      from = index + 1;
+      // A pending cell is still open: only its own visit changes it.
+      TDigitSet& set = sets_[index];
+      set &= static_cast<TDigitSet>(~FixedPeers(index));
+      if (set == 0) possible_ = false;
+      if (!IsFixed(set)) continue;
+      MarkFixed(index);
+      for (int k = 0; k < kDistinctPeerCount; ++k) {
+        const int peer = peers[index][k];
+        if (HasTwoOrMore(sets_[peer]) && (sets_[peer] & set) != 0) pending.Add(peer);
+      }
     }
   }
-}
+
+  // Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
+  // that no other cell of the unit can take.
+  void FixHiddenSingles() {
+    TUnitSets shared{};
+    for (int unit = 0; unit < kUnitCount; ++unit) shared[unit] = SharedDigits(unit);
+    for (int column = 0; column < kBoardSide; ++column) {
+      for (int index = column * kBoardSide; index < (column + 1) * kBoardSide; ++index) {
+        if (!HasThreeOrMore(sets_[index])) continue;
+        const auto& units = kUnits.of[index];
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::uint8_t u) {
+          return IsFixed(static_cast<TDigitSet>(sets_[index] & ~shared[u]));
+        });
+        if (unit == units.end()) continue;
+        sets_[index] &= static_cast<TDigitSet>(~shared[*unit]);
+        MarkFixed(index);
+        for (const std::uint8_t u : units) shared[u] = SharedDigits(u);
+        break;  // one fix per column in a sweep
+      }
+    }
+  }
+
+ private:
+  TDigitSet FixedPeers(int index) const {
+    const auto& units = kUnits.of[index];
+    return fixedIn_[units[0]] | fixedIn_[units[1]] | fixedIn_[units[2]];
+  }
+
+  // A fixed cell holding 0 or the same digit as a fixed peer makes the board contradictory.
+  void MarkFixed(int index) {
+    const TDigitSet set = sets_[index];
+    if (set == 1) possible_ = false;
+    for (const std::uint8_t unit : kUnits.of[index]) {
+      if ((fixedIn_[unit] & set) != 0) possible_ = false;
+      fixedIn_[unit] |= set;
+    }
+  }
+
+  // The digits that more than one cell of the unit can take.
+  TDigitSet SharedDigits(int unit) const {
+    TDigitSet once = 0;
+    TDigitSet shared = 0;
+    for (const std::uint8_t index : kUnits.cells[unit]) {
+      shared |= once & sets_[index];
+      once |= sets_[index];
+    }
+    return shared;
+  }
+
+  TDigitSets& sets_;
+  TUnitSets fixedIn_{};
+  bool possible_ = true;
+};
 
 }  // namespace
+
+bool ReduceDigitSets(TDigitSets& sets) {
+  TNarrowing narrowing(sets);
+  narrowing.Eliminate();
+  narrowing.FixHiddenSingles();
+  return narrowing.Possible();
+}
 
 bool ReduceAsDigitSets(TBoard& board) {
   TDigitSets sets;
   if (!ToDigitSets(board, sets)) return false;
   const TDigitSets before = sets;
-  Eliminate(sets);
-  FixHiddenSingles(sets);
+  ReduceDigitSets(sets);
   for (int index = 0; index < kCellCount; ++index) {
-    if (sets[index] != before[index]) board.SetAt(index, DigitString(sets[index]));
+    if (sets[index] != before[index]) board.SetDigitsAt(index, sets[index]);
   }
   return true;
 }
