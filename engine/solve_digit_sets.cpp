@@ -1,8 +1,9 @@
 #include "engine/solve_digit_sets.h"
 
-#include <bit>
+#include <array>
+#include <cstdint>
 
-#include "engine/reduce_digit_sets.h"
+#include "engine/digit_board.h"
 
 namespace nonagrid {
 namespace {
@@ -27,13 +28,21 @@ class TShownBoard {
   TDigitSets sets_;
 };
 
+constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
+  std::array<std::uint8_t, 1 << 10> count{};
+  for (std::size_t set = 1; set < count.size(); ++set) {
+    count[set] = static_cast<std::uint8_t>(count[set & (set - 1)] + 1);
+  }
+  return count;
+}();
+
 // The open cell with the fewest candidates, the first in column-major order on a tie; -1
 // when no cell is open.
 int ChooseIndex(const TDigitSets& sets) {
   int best = kMaxCandidates + 1;
   int chosen = -1;
   for (int index = 0; index < kCellCount; ++index) {
-    const int length = std::popcount(sets[index]);
+    const int length = kDigitCount[sets[index]];
     if (length > 1 && length < best) {
       chosen = index;
       best = length;
@@ -42,24 +51,25 @@ int ChooseIndex(const TDigitSets& sets) {
   return chosen;
 }
 
-bool Search(const TDigitSets& board, TShownBoard& shown, TSolveView& view) {
-  TDigitSets work = board;
-  const bool possible = ReduceDigitSets(work);
-  view.ShowBoard(shown.Of(work));
-  if (!possible) return false;
-  const int index = ChooseIndex(work);
+bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
+  TDigitBoard work = board;
+  work.Reduce();
+  view.ShowBoard(shown.Of(work.Sets()));
+  if (!work.Possible()) return false;
+  const int index = ChooseIndex(work.Sets());
   if (index < 0) return true;
 
   const int c = index / kBoardSide + 1;
   const int r = index % kBoardSide + 1;
   view.SetCellColor(c, r, kRed);
-  for (TDigitSet left = work[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
-    work[index] = static_cast<TDigitSet>(left & -left);  // the lowest digit left
-    view.ShowBoard(shown.Of(work));
+  for (TDigitSet left = work.Sets()[index]; left != 0;
+       left &= static_cast<TDigitSet>(left - 1)) {
+    work.Fix(index, static_cast<TDigitSet>(left & -left));  // the lowest digit left
+    view.ShowBoard(shown.Of(work.Sets()));
     if (Search(work, shown, view)) return true;
     view.SetCellColor(c, r, kBlack);
     work = board;
-    view.ShowBoard(shown.Of(work));
+    view.ShowBoard(shown.Of(work.Sets()));
   }
   view.SetCellColor(c, r, kBlack);
   return false;
@@ -69,7 +79,7 @@ bool Search(const TDigitSets& board, TShownBoard& shown, TSolveView& view) {
 
 bool SolveDigitSets(const TBoard& board, const TDigitSets& sets, TSolveView& view) {
   TShownBoard shown(board, sets);
-  return Search(sets, shown, view);
+  return Search(TDigitBoard(sets), shown, view);
 }
 
 }  // namespace nonagrid
