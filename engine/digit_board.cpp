@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/peers.h"
 
@@ -28,6 +29,84 @@ TDigitSet SharedDigits(const TDigitSets& sets, int unit) {
   for (const std::uint8_t index : kUnits.cells[unit]) {
     shared |= once & sets[index];
     once |= sets[index];
+  }
+  return shared;
+}
+
+// Four digit sets side by side in 16-bit lanes, so that one and, or or shift of 64 bits
+// works on four cells at once.
+using TLanes = std::uint64_t;
+
+// The 9 cells of column c (0..8) by row: rows 0-3, rows 4-7, and row 8 alone.
+struct TColumnLanes {
+  std::array<TLanes, 3> word;
+};
+
+TColumnLanes LoadColumn(const TDigitSets& sets, int c) {
+  TColumnLanes column;
+  const TDigitSet* first = &sets[c * kBoardSide];
+  std::memcpy(&column.word[0], first, sizeof(TLanes));
+  std::memcpy(&column.word[1], first + 4, sizeof(TLanes));
+  column.word[2] = first[8];
+  return column;
+}
+
+// What a run of cells can take: digits any of them holds, and digits two or more hold.
+template <typename T>
+struct TTally {
+  T once{};
+  T shared{};
+
+  void Add(T sets) {
+    shared |= once & sets;
+    once |= sets;
+  }
+  void Add(const TTally& other) {
+    shared |= other.shared | (once & other.once);
+    once |= other.once;
+  }
+};
+
+TDigitSet Lane(TLanes lanes, int lane) { return static_cast<TDigitSet>(lanes >> (16 * lane)); }
+
+// SharedDigits of every unit at once, four rows at a time.
+TUnitSets SharedDigitsOfAllUnits(const TDigitSets& sets) {
+  TUnitSets shared{};
+  std::array<TColumnLanes, kBoardSide> columns;
+  for (int c = 0; c < kBoardSide; ++c) columns[c] = LoadColumn(sets, c);
+
+  // Row by row over each band of three columns, then over the three bands.
+  std::array<std::array<TTally<TLanes>, 3>, 3> bands{};
+  std::array<TTally<TLanes>, 3> rows{};
+  for (int band = 0; band < 3; ++band) {
+    for (int c = band * 3; c < band * 3 + 3; ++c) {
+      for (int word = 0; word < 3; ++word) bands[band][word].Add(columns[c].word[word]);
+    }
+    for (int word = 0; word < 3; ++word) rows[word].Add(bands[band][word]);
+  }
+  for (int r = 0; r < kBoardSide; ++r) shared[r] = Lane(rows[r / 4].shared, r % 4);
+
+  // A box is three neighbouring rows of a band.
+  for (int band = 0; band < 3; ++band) {
+    for (int k = 0; k < 3; ++k) {
+      TTally<TDigitSet> box;
+      for (int r = k * 3; r < k * 3 + 3; ++r) {
+        const TTally<TLanes>& tally = bands[band][r / 4];
+        box.Add(TTally<TDigitSet>{Lane(tally.once, r % 4), Lane(tally.shared, r % 4)});
+      }
+      shared[2 * kBoardSide + band * 3 + k] = box.shared;
+    }
+  }
+
+  // A column folds its four-lane words in halves.
+  for (int c = 0; c < kBoardSide; ++c) {
+    TTally<TLanes> tally;
+    tally.Add(columns[c].word[0]);
+    tally.Add(columns[c].word[1]);
+    tally.Add(TTally<TLanes>{tally.once >> 32, tally.shared >> 32});
+    tally.Add(TTally<TLanes>{tally.once >> 16, tally.shared >> 16});
+    tally.Add(columns[c].word[2]);
+    shared[kBoardSide + c] = static_cast<TDigitSet>(tally.shared);
   }
   return shared;
 }
@@ -98,8 +177,7 @@ void TDigitBoard::Eliminate() {
 // that no other cell of the unit can take. The cells fixed here wait in pending_ for the
 // next narrowing.
 void TDigitBoard::FixHiddenSingles() {
-  TUnitSets shared{};
-  for (int unit = 0; unit < kUnitCount; ++unit) shared[unit] = SharedDigits(sets_, unit);
+  TUnitSets shared = SharedDigitsOfAllUnits(sets_);
   for (int column = 0; column < kBoardSide; ++column) {
     for (int index = column * kBoardSide; index < (column + 1) * kBoardSide; ++index) {
       if (!HasThreeOrMore(sets_[index])) continue;
