@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
+#include "engine/digit_lanes.h"
 #include "engine/peers.h"
 
 namespace nonagrid {
 namespace {
-
-using TUnitSets = std::array<TDigitSet, kUnitCount>;
 
 // The 20 distinct peers of each cell.
 constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
@@ -22,93 +20,80 @@ constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
 
 int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
 
+// The digits shared within each unit, laid out for the hidden-singles screen: for a row
+// band k (rows 3k..3k+2), word k holds one lane a row.
+struct TUnitLanes {
+  std::array<TLanes, 3> rows;                    // [k]: of each row
+  std::array<std::array<TLanes, 3>, 3> boxes;    // [column band][k]: of its box, in each lane
+  std::array<TDigitSet, kBoardSide> columns;     // of each column
+
+  TDigitSet Of(int unit, int c, int r) const {
+    if (unit < kBoardSide) return lanes::Lane(rows[r / 3], r % 3);
+    if (unit < 2 * kBoardSide) return columns[c];
+    return lanes::Lane(boxes[c / 3][r / 3], 0);
+  }
+};
+
+TUnitLanes SharedDigitsOfAllUnits(const TDigitSets& sets) {
+  TUnitLanes shared;
+  std::array<TTally<TLanes>, 3> rows{};
+  std::array<TTally<TLanes>, 3> band{};  // the rows of the band of columns so far
+  for (int c = 0; c < kBoardSide; ++c) {
+    const TLanes top = lanes::Load(sets, c, 0);
+    const TLanes middle = lanes::Load(sets, c, 1);
+    const TLanes bottom = lanes::Load(sets, c, 2);
+    TTally<TLanes> column{top, 0};
+    column.Add(middle);
+    column.Add(bottom);
+    shared.columns[c] = column.Folded().shared;
+    band[0].Add(top);
+    band[1].Add(middle);
+    band[2].Add(bottom);
+    if (c % 3 != 2) continue;
+    for (int k = 0; k < 3; ++k) {
+      shared.boxes[c / 3][k] = lanes::Spread(band[k].Folded().shared);
+      rows[k].Add(band[k]);
+      band[k] = {};
+    }
+  }
+  for (int k = 0; k < 3; ++k) shared.rows[k] = rows[k].shared;
+  return shared;
+}
+
 // The digits that more than one cell of the unit can take.
 TDigitSet SharedDigits(const TDigitSets& sets, int unit) {
-  TDigitSet once = 0;
-  TDigitSet shared = 0;
-  for (const std::uint8_t index : kUnits.cells[unit]) {
-    shared |= once & sets[index];
-    once |= sets[index];
-  }
-  return shared;
+  TTally<TDigitSet> tally;
+  for (const std::uint8_t index : kUnits.cells[unit]) tally.Add(sets[index]);
+  return tally.shared;
 }
 
-// Four digit sets side by side in 16-bit lanes, so that one and, or or shift of 64 bits
-// works on four cells at once.
-using TLanes = std::uint64_t;
-
-// The 9 cells of column c (0..8) by row: rows 0-3, rows 4-7, and row 8 alone.
-struct TColumnLanes {
-  std::array<TLanes, 3> word;
-};
-
-TColumnLanes LoadColumn(const TDigitSets& sets, int c) {
-  TColumnLanes column;
-  const TDigitSet* first = &sets[c * kBoardSide];
-  std::memcpy(&column.word[0], first, sizeof(TLanes));
-  std::memcpy(&column.word[1], first + 4, sizeof(TLanes));
-  column.word[2] = first[8];
-  return column;
+// The same after the cell (c, r) changed: only its units are counted again.
+void UpdateSharedDigits(const TDigitSets& sets, int c, int r, TUnitLanes& shared) {
+  const auto& units = kUnits.of[CellIndex(c + 1, r + 1)];
+  const int row = 16 * (r % 3);
+  TLanes& rows = shared.rows[r / 3];
+  rows = (rows & ~(TLanes{0xFFFF} << row)) | TLanes{SharedDigits(sets, units[0])} << row;
+  shared.columns[c] = SharedDigits(sets, units[1]);
+  shared.boxes[c / 3][r / 3] = lanes::Spread(SharedDigits(sets, units[2]));
 }
 
-// What a run of cells can take: digits any of them holds, and digits two or more hold.
-template <typename T>
-struct TTally {
-  T once{};
-  T shared{};
-
-  void Add(T sets) {
-    shared |= once & sets;
-    once |= sets;
+// The first row whose cell in column c holds three digits or more, one of which no other
+// cell of its row, its column or its box can take; -1 when there is none.
+int FirstHiddenSingleRow(const TDigitSets& sets, const TUnitLanes& shared, int c) {
+  using namespace lanes;
+  const TLanes column = Spread(shared.columns[c]);
+  for (int k = 0; k < 3; ++k) {
+    const TLanes three = Load(sets, c, k);
+    const TLanes row = shared.rows[k];
+    const TLanes box = shared.boxes[c / 3][k];
+    // Mostly every digit is shared in every unit; only then is each unit looked at.
+    const TLanes open = ThreeOrMore(three);
+    if ((open & NonZero(three & ~(row & column & box))) == 0) continue;
+    const TLanes found =
+        open & (One(three & ~row) | One(three & ~column) | One(three & ~box));
+    if (found != 0) return k * 3 + std::countr_zero(found) / 16;
   }
-  void Add(const TTally& other) {
-    shared |= other.shared | (once & other.once);
-    once |= other.once;
-  }
-};
-
-TDigitSet Lane(TLanes lanes, int lane) { return static_cast<TDigitSet>(lanes >> (16 * lane)); }
-
-// SharedDigits of every unit at once, four rows at a time.
-TUnitSets SharedDigitsOfAllUnits(const TDigitSets& sets) {
-  TUnitSets shared{};
-  std::array<TColumnLanes, kBoardSide> columns;
-  for (int c = 0; c < kBoardSide; ++c) columns[c] = LoadColumn(sets, c);
-
-  // Row by row over each band of three columns, then over the three bands.
-  std::array<std::array<TTally<TLanes>, 3>, 3> bands{};
-  std::array<TTally<TLanes>, 3> rows{};
-  for (int band = 0; band < 3; ++band) {
-    for (int c = band * 3; c < band * 3 + 3; ++c) {
-      for (int word = 0; word < 3; ++word) bands[band][word].Add(columns[c].word[word]);
-    }
-    for (int word = 0; word < 3; ++word) rows[word].Add(bands[band][word]);
-  }
-  for (int r = 0; r < kBoardSide; ++r) shared[r] = Lane(rows[r / 4].shared, r % 4);
-
-  // A box is three neighbouring rows of a band.
-  for (int band = 0; band < 3; ++band) {
-    for (int k = 0; k < 3; ++k) {
-      TTally<TDigitSet> box;
-      for (int r = k * 3; r < k * 3 + 3; ++r) {
-        const TTally<TLanes>& tally = bands[band][r / 4];
-        box.Add(TTally<TDigitSet>{Lane(tally.once, r % 4), Lane(tally.shared, r % 4)});
-      }
-      shared[2 * kBoardSide + band * 3 + k] = box.shared;
-    }
-  }
-
-  // A column folds its four-lane words in halves.
-  for (int c = 0; c < kBoardSide; ++c) {
-    TTally<TLanes> tally;
-    tally.Add(columns[c].word[0]);
-    tally.Add(columns[c].word[1]);
-    tally.Add(TTally<TLanes>{tally.once >> 32, tally.shared >> 32});
-    tally.Add(TTally<TLanes>{tally.once >> 16, tally.shared >> 16});
-    tally.Add(columns[c].word[2]);
-    shared[kBoardSide + c] = static_cast<TDigitSet>(tally.shared);
-  }
-  return shared;
+  return -1;
 }
 
 }  // namespace
@@ -177,20 +162,20 @@ void TDigitBoard::Eliminate() {
 // that no other cell of the unit can take. The cells fixed here wait in pending_ for the
 // next narrowing.
 void TDigitBoard::FixHiddenSingles() {
-  TUnitSets shared = SharedDigitsOfAllUnits(sets_);
-  for (int column = 0; column < kBoardSide; ++column) {
-    for (int index = column * kBoardSide; index < (column + 1) * kBoardSide; ++index) {
-      if (!HasThreeOrMore(sets_[index])) continue;
-      const auto& units = kUnits.of[index];
-      const auto unit = std::find_if(units.begin(), units.end(), [&](std::uint8_t u) {
-        return IsFixed(static_cast<TDigitSet>(sets_[index] & ~shared[u]));
-      });
-      if (unit == units.end()) continue;
-      Narrow(index, static_cast<TDigitSet>(sets_[index] & ~shared[*unit]));
+  TUnitLanes shared = SharedDigitsOfAllUnits(sets_);
+  for (int c = 0; c < kBoardSide; ++c) {
+    const int r = FirstHiddenSingleRow(sets_, shared, c);
+    if (r < 0) continue;
+    const int index = CellIndex(c + 1, r + 1);
+    for (const std::uint8_t unit : kUnits.of[index]) {
+      const auto rest = static_cast<TDigitSet>(sets_[index] & ~shared.Of(unit, c, r));
+      if (!IsFixed(rest)) continue;
+      Narrow(index, rest);
       MarkFixed(index);
-      for (const std::uint8_t u : units) shared[u] = SharedDigits(sets_, u);
-      break;  // one fix per column in a sweep
+      break;
     }
+    UpdateSharedDigits(sets_, c, r, shared);
+    // The rest of the column waits for the next sweep.
   }
 }
 

@@ -20,6 +20,7 @@ bool ToDigitSet(std::string_view text, TDigitSet& set) {
 }  // namespace
 
 bool ToDigitSets(const TBoard& board, TDigitSets& sets) {
+  sets = {};
   for (int index = 0; index < kCellCount; ++index) {
     if (!ToDigitSet(board.At(index), sets[index])) return false;
   }

@@ -1,7 +1,9 @@
 #include "engine/solve_digit_sets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/digit_board.h"
 
@@ -14,16 +16,34 @@ class TShownBoard {
   TShownBoard(const TBoard& board, const TDigitSets& sets) : board_(board), sets_(sets) {}
 
   const TBoard& Of(const TDigitSets& sets) {
-    for (int index = 0; index < kCellCount; ++index) {
-      if (sets[index] != sets_[index]) {
-        sets_[index] = sets[index];
-        board_.SetDigitsAt(index, sets[index]);
+    // Four cells are compared at a time: most of a board is as it was.
+    constexpr int kWide = sizeof(std::uint64_t) / sizeof(TDigitSet);
+    for (int first = 0; first < kCellCount; first += kWide) {
+      std::uint64_t now;
+      std::uint64_t before;
+      std::memcpy(&now, &sets[first], sizeof now);
+      std::memcpy(&before, &sets_[first], sizeof before);
+      if (now == before) continue;
+      for (int index = first; index < std::min(first + kWide, kCellCount); ++index) {
+        Set(index, sets[index]);
       }
     }
     return board_;
   }
 
+  // The board as shown last with one cell changed.
+  const TBoard& With(int index, TDigitSet set) {
+    Set(index, set);
+    return board_;
+  }
+
  private:
+  void Set(int index, TDigitSet set) {
+    if (set == sets_[index]) return;
+    sets_[index] = set;
+    board_.SetDigitsAt(index, set);
+  }
+
   TBoard board_;
   TDigitSets sets_;
 };
@@ -64,8 +84,9 @@ bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
   view.SetCellColor(c, r, kRed);
   for (TDigitSet left = work.Sets()[index]; left != 0;
        left &= static_cast<TDigitSet>(left - 1)) {
-    work.Fix(index, static_cast<TDigitSet>(left & -left));  // the lowest digit left
-    view.ShowBoard(shown.Of(work.Sets()));
+    const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
+    work.Fix(index, digit);
+    view.ShowBoard(shown.With(index, digit));
     if (Search(work, shown, view)) return true;
     view.SetCellColor(c, r, kBlack);
     work = board;
