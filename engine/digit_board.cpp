@@ -123,9 +123,10 @@ void TDigitBoard::MarkFixed(int index) {
 }
 
 void TDigitBoard::Narrow(int index, TDigitSet set) {
-  for (auto gone = static_cast<TDigitSet>(sets_[index] & ~set); gone != 0;
-       gone &= static_cast<TDigitSet>(gone - 1)) {
-    holders_[Digit(gone)].Remove(index);
+  // Every digit is visited: cheaper than branching on which ones went.
+  const auto gone = static_cast<TDigitSet>(sets_[index] & ~set);
+  for (int digit = 0; digit < static_cast<int>(holders_.size()); ++digit) {
+    holders_[digit].RemoveIf(((gone >> digit) & 1) != 0, index);
   }
   sets_[index] = set;
 }
@@ -144,10 +145,8 @@ void TDigitBoard::Reduce() {
 // order the sweeps would reach them, so the outcome is the sweeps' own even where the order
 // matters (on contradictory boards).
 void TDigitBoard::Eliminate() {
-  int from = 0;
-  for (int index = pending_.TakeNextFrom(from); index >= 0;
-       index = pending_.TakeNextFrom(from)) {
-    from = index + 1;
+  for (int index = pending_.TakeNextFrom(0); index >= 0;
+       index = pending_.TakeNextFrom(index + 1)) {
     const TDigitSet set = sets_[index];
     if (!HasTwoOrMore(set)) continue;  // fixed since it was added, or a fixed peer of one
     const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));

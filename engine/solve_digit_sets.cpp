@@ -24,8 +24,10 @@ class TShownBoard {
       std::memcpy(&now, &sets[first], sizeof now);
       std::memcpy(&before, &sets_[first], sizeof before);
       if (now == before) continue;
+      // Rewriting an unchanged cell costs less than telling which ones changed.
+      std::memcpy(&sets_[first], &now, sizeof now);
       for (int index = first; index < std::min(first + kWide, kCellCount); ++index) {
-        Set(index, sets[index]);
+        board_.SetDigitsAt(index, sets[index]);
       }
     }
     return board_;
@@ -64,6 +66,7 @@ int ChooseIndex(const TDigitSets& sets) {
   for (int index = 0; index < kCellCount; ++index) {
     const int length = kDigitCount[sets[index]];
     if (length > 1 && length < best) {
+      if (length == 2) return index;  // none can have fewer
       chosen = index;
       best = length;
     }
