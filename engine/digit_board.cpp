@@ -112,7 +112,7 @@ TDigitBoard::TDigitBoard(const TDigitSets& sets) : sets_(sets) {
 
 // A fixed cell holding 0 or the same digit as a fixed peer makes the board contradictory;
 // its open peers holding its digit have a digit to lose.
-void TDigitBoard::MarkFixed(int index) {
+inline void TDigitBoard::MarkFixed(int index) {
   const TDigitSet set = sets_[index];
   if (set == 1) possible_ = false;
   for (const std::uint8_t unit : kUnits.of[index]) {
@@ -122,11 +122,10 @@ void TDigitBoard::MarkFixed(int index) {
   pending_ |= kPeerMask[index] & holders_[Digit(set)];
 }
 
-void TDigitBoard::Narrow(int index, TDigitSet set) {
-  // Every digit is visited: cheaper than branching on which ones went.
-  const auto gone = static_cast<TDigitSet>(sets_[index] & ~set);
-  for (int digit = 0; digit < static_cast<int>(holders_.size()); ++digit) {
-    holders_[digit].RemoveIf(((gone >> digit) & 1) != 0, index);
+inline void TDigitBoard::Narrow(int index, TDigitSet set) {
+  for (auto gone = static_cast<TDigitSet>(sets_[index] & ~set); gone != 0;
+       gone &= static_cast<TDigitSet>(gone - 1)) {
+    holders_[Digit(gone)].Remove(index);
   }
   sets_[index] = set;
 }

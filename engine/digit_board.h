@@ -18,9 +18,6 @@ class TCellMask {
  public:
   constexpr void Add(int index) { word_[index >> 6] |= std::uint64_t{1} << (index & 63); }
   constexpr void Remove(int index) { word_[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
-  void RemoveIf(bool remove, int index) {
-    word_[index >> 6] &= ~(std::uint64_t{remove} << (index & 63));
-  }
 
   // Removes and returns the first cell at or after from (0..81) or, when there is none, the
   // first of all, as sweeps from the top of column 1 would meet them; -1 when empty.
