@@ -23,9 +23,9 @@ int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
 // The digits shared within each unit, laid out for the hidden-singles screen: for a row
 // band k (rows 3k..3k+2), word k holds one lane a row.
 struct TUnitLanes {
-  std::array<TLanes, 3> rows;                    // [k]: of each row
-  std::array<std::array<TLanes, 3>, 3> boxes;    // [column band][k]: of its box, in each lane
-  std::array<TDigitSet, kBoardSide> columns;     // of each column
+  std::array<TLanes, 3> rows;                  // [k]: of each row
+  std::array<std::array<TLanes, 3>, 3> boxes;  // [column band][k]: of its box, in each lane
+  std::array<TDigitSet, kBoardSide> columns;   // of each column
 
   TDigitSet Of(int unit, int c, int r) const {
     if (unit < kBoardSide) return lanes::Lane(rows[r / 3], r % 3);
@@ -89,8 +89,7 @@ int FirstHiddenSingleRow(const TDigitSets& sets, const TUnitLanes& shared, int c
     // Mostly every digit is shared in every unit; only then is each unit looked at.
     const TLanes open = ThreeOrMore(three);
     if ((open & NonZero(three & ~(row & column & box))) == 0) continue;
-    const TLanes found =
-        open & (One(three & ~row) | One(three & ~column) | One(three & ~box));
+    const TLanes found = open & (One(three & ~row) | One(three & ~column) | One(three & ~box));
     if (found != 0) return k * 3 + std::countr_zero(found) / 16;
   }
   return -1;
@@ -144,8 +143,7 @@ void TDigitBoard::Reduce() {
 // order the sweeps would reach them, so the outcome is the sweeps' own even where the order
 // matters (on contradictory boards).
 void TDigitBoard::Eliminate() {
-  for (int index = pending_.TakeNextFrom(0); index >= 0;
-       index = pending_.TakeNextFrom(index + 1)) {
+  for (int index = pending_.TakeNextFrom(0); index >= 0; index = pending_.TakeNextFrom(index + 1)) {
     const TDigitSet set = sets_[index];
     if (!HasTwoOrMore(set)) continue;  // fixed since it was added, or a fixed peer of one
     const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));

@@ -43,7 +43,7 @@ std::pair<int, int> ChooseCell(const TBoard& board) {
 
 bool SolveStepByStep(const TBoard& board, TSolveView& view) {
   TBoard work = board;
-  Reduce(work);
+  ReduceStepByStep(work);
   view.ShowBoard(work);
   if (IsContradictory(work)) return false;
   // With no emptied cell left, a board without an open cell is complete.

@@ -85,8 +85,7 @@ bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
   const int c = index / kBoardSide + 1;
   const int r = index % kBoardSide + 1;
   view.SetCellColor(c, r, kRed);
-  for (TDigitSet left = work.Sets()[index]; left != 0;
-       left &= static_cast<TDigitSet>(left - 1)) {
+  for (TDigitSet left = work.Sets()[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
     const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
     work.Fix(index, digit);
     view.ShowBoard(shown.With(index, digit));
