@@ -2,7 +2,6 @@
 // 0), so that one plain integer operation works on three cells at once, on any machine.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
