@@ -4,6 +4,20 @@
 
 namespace nonagrid {
 
+constinit const std::array<TBoard::TCandidates, 1 << 10> TBoard::kDigitCells = [] {
+  std::array<TCandidates, 1 << 10> cells{};
+  for (std::size_t digits = 0; digits < cells.size(); ++digits) {
+    for (int digit = 0; digit <= 9; ++digit) {
+      TCandidates& cell = cells[digits];
+      // Kept to 9 characters like any text; no cell ever holds all ten digits.
+      if ((digits & (1u << digit)) != 0 && cell.length < kMaxCandidates) {
+        cell.chars[cell.length++] = static_cast<char>('0' + digit);
+      }
+    }
+  }
+  return cells;
+}();
+
 void TBoard::SetAt(int index, std::string_view text) {
   TCandidates& cell = cells_[index];
   cell.length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), kMaxCandidates));

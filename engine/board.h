@@ -49,6 +49,10 @@ class TBoard {
   }
   int LengthAt(int index) const { return cells_[index].length; }
   void SetAt(int index, std::string_view text);
+  // The same as SetAt with the digits of a set in ascending order, bit d standing for the
+  // character '0' + d (bits 0..9), from a table: the search over digit sets stores many
+  // cells between two boards it shows.
+  void SetDigitsAt(int index, std::uint16_t digits) { cells_[index] = kDigitCells[digits]; }
 
   bool operator==(const TBoard& other) const;
 
@@ -58,6 +62,8 @@ class TBoard {
     std::array<char, kMaxCandidates> chars{};
   };
   std::array<TCandidates, kCellCount> cells_{};
+
+  static const std::array<TCandidates, 1 << 10> kDigitCells;
 };
 
 // The starting board for the texts of the window's cells: a cell holding exactly " " (one

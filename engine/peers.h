@@ -25,12 +25,69 @@ inline constexpr int kDistinctPeerCount = 20;
 inline constexpr std::array<int, 3> BoxOffsetA = {+1, -1, -2};
 inline constexpr std::array<int, 3> BoxOffsetB = {+2, +1, -1};
 
-// k must lie in 1..24.
-int PeerColumn(int c, int k);
-int PeerRow(int r, int k);
+namespace peers_detail {
 
-// PeerIndex()[cell][k - 1] is the CellIndex of the k-th peer of the cell with that index.
+constexpr int OffsetA(int p) { return BoxOffsetA[(p - 1) % 3]; }
+constexpr int OffsetB(int p) { return BoxOffsetB[(p - 1) % 3]; }
+
+// Skips p itself while walking the 8 other lines 1..9.
+constexpr int OtherLine(int p, int i) { return i < p ? i : i + 1; }
+
+}  // namespace peers_detail
+
+// k must lie in 1..24.
+constexpr int PeerColumn(int c, int k) {
+  using namespace peers_detail;
+  if (k <= 8) return OtherLine(c, k);
+  if (k <= 16) return c;
+  switch (k) {
+    case 17:
+    case 19:
+    case 21:
+      return c + OffsetA(c);
+    case 18:
+    case 20:
+    case 22:
+      return c + OffsetB(c);
+    default:
+      return c;  // 23, 24
+  }
+}
+
+constexpr int PeerRow(int r, int k) {
+  using namespace peers_detail;
+  if (k <= 8) return r;
+  if (k <= 16) return OtherLine(r, k - 8);
+  switch (k) {
+    case 17:
+    case 18:
+    case 23:
+      return r + OffsetA(r);
+    case 19:
+    case 20:
+    case 24:
+      return r + OffsetB(r);
+    default:
+      return r;  // 21, 22
+  }
+}
+
+// kPeerIndex[cell][k - 1] is the CellIndex of the k-th peer of the cell with that index.
 using TPeerTable = std::array<std::array<std::uint8_t, kPeerCount>, kCellCount>;
-const TPeerTable& PeerIndex();
+
+inline constexpr TPeerTable kPeerIndex = [] {
+  TPeerTable table{};
+  for (int c = 1; c <= kBoardSide; ++c) {
+    for (int r = 1; r <= kBoardSide; ++r) {
+      for (int k = 1; k <= kPeerCount; ++k) {
+        table[CellIndex(c, r)][k - 1] =
+            static_cast<std::uint8_t>(CellIndex(PeerColumn(c, k), PeerRow(r, k)));
+      }
+    }
+  }
+  return table;
+}();
+
+inline const TPeerTable& PeerIndex() { return kPeerIndex; }
 
 }  // namespace nonagrid

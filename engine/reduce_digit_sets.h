@@ -6,9 +6,8 @@
 namespace nonagrid {
 
 // Reduces the board exactly as ReduceStepByStep would, when every cell holds distinct
-// digits 0-9 in ascending order: then a candidate string is fully described by the set of
-// its digits, and deleting the first occurrence of a digit is removing it from the set.
-// Returns false, leaving the board untouched, for any other board.
+// digits 0-9 in ascending order. Returns false, leaving the board untouched, for any other
+// board.
 bool ReduceAsDigitSets(TBoard& board);
 
 }  // namespace nonagrid

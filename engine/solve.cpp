@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/digit_sets.h"
 #include "engine/reduce.h"
+#include "engine/solve_digit_sets.h"
 #include "engine/units.h"
 
 namespace nonagrid {
@@ -39,9 +41,9 @@ std::pair<int, int> ChooseCell(const TBoard& board) {
   return chosen;
 }
 
-bool Solve(const TBoard& board, TSolveView& view) {
+bool SolveStepByStep(const TBoard& board, TSolveView& view) {
   TBoard work = board;
-  Reduce(work);
+  ReduceStepByStep(work);
   view.ShowBoard(work);
   if (IsContradictory(work)) return false;
   // With no emptied cell left, a board without an open cell is complete.
@@ -53,7 +55,7 @@ bool Solve(const TBoard& board, TSolveView& view) {
   for (const char digit : candidates) {
     work.SetCell(c, r, std::string_view(&digit, 1));
     view.ShowBoard(work);
-    if (Solve(work, view)) return true;
+    if (SolveStepByStep(work, view)) return true;
     view.SetCellColor(c, r, kBlack);
     // The next digit is tried on the board as it was given, not on the reduced one.
     work = board;
@@ -61,6 +63,12 @@ bool Solve(const TBoard& board, TSolveView& view) {
   }
   view.SetCellColor(c, r, kBlack);
   return false;
+}
+
+bool Solve(const TBoard& board, TSolveView& view) {
+  TDigitSets sets;
+  if (ToDigitSets(board, sets)) return SolveDigitSets(board, sets, view);
+  return SolveStepByStep(board, view);
 }
 
 }  // namespace nonagrid

@@ -41,4 +41,11 @@ std::pair<int, int> ChooseCell(const TBoard& board);
 // the last board shown is the solution and no colour is reset.
 bool Solve(const TBoard& board, TSolveView& view);
 
+// The same search carried out literally on candidate strings of any characters, level by
+// level on TBoard copies narrowed by ReduceStepByStep. Solve runs a search over digit sets
+// instead when every cell of the starting board holds distinct digits in ascending order
+// (as typed and loaded puzzles always do; the search keeps that form) and this one
+// otherwise; both show the same boards and colours in the same order.
+bool SolveStepByStep(const TBoard& board, TSolveView& view);
+
 }  // namespace nonagrid

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Times nonagrid-solve --jobs 1 against Debian's qqwing --solve --one-line on the same
+# collection in one run, alternating the two for several rounds, and prints the ratio of
+# their median times (wall clock, and CPU time of the process: steadier on a busy machine).
+#
+#   compare_qqwing.sh NONAGRID_SOLVE [FILE [ROUNDS]]
+#
+# FILE defaults to bench/data/top1465.txt, ROUNDS to 5. qqwing is only a yardstick here:
+# where it is not installed (apt-get install qqwing) the comparison is skipped.
+set -euo pipefail
+
+solver=${1:?usage: compare_qqwing.sh NONAGRID_SOLVE [FILE [ROUNDS]]}
+file=${2:-$(dirname "$0")/data/top1465.txt}
+rounds=${3:-5}
+
+if ! command -v qqwing >/dev/null 2>&1; then
+  echo "qqwing is not installed (apt-get install qqwing): comparison skipped"
+  exit 0
+fi
+
+# Prints "wall cpu" in seconds for one run of the command, its output thrown away.
+timed() {
+  local TIMEFORMAT='%R %U %S'
+  local times
+  times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+ours_wall=() ours_cpu=() theirs_wall=() theirs_cpu=()
+echo "$file: $(grep -c '^[0-9.]' "$file") puzzles, $rounds rounds"
+for round in $(seq "$rounds"); do
+  read -r wall cpu < <(timed "$solver" --jobs 1 "$file")
+  ours_wall+=("$wall") ours_cpu+=("$cpu")
+  read -r wall cpu < <(timed sh -c 'qqwing --solve --one-line < "$1"' qqwing "$file")
+  theirs_wall+=("$wall") theirs_cpu+=("$cpu")
+  echo "round $round: nonagrid-solve ${ours_wall[-1]} s (CPU ${ours_cpu[-1]} s)," \
+    "qqwing ${theirs_wall[-1]} s (CPU ${theirs_cpu[-1]} s)"
+done
+
+ow=$(printf '%s\n' "${ours_wall[@]}" | median)
+oc=$(printf '%s\n' "${ours_cpu[@]}" | median)
+tw=$(printf '%s\n' "${theirs_wall[@]}" | median)
+tc=$(printf '%s\n' "${theirs_cpu[@]}" | median)
+awk -v ow="$ow" -v oc="$oc" -v tw="$tw" -v tc="$tc" 'BEGIN {
+  printf "median: nonagrid-solve %.3f s (CPU %.3f s), qqwing %.3f s (CPU %.3f s)\n", ow, oc, tw, tc
+  printf "qqwing time / nonagrid-solve time: %.2f wall, %.2f CPU (above 1: nonagrid-solve is faster)\n", tw / ow, tc / oc
+}'

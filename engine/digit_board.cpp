@@ -1,0 +1,178 @@
+#include "engine/digit_board.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/digit_lanes.h"
+#include "engine/peers.h"
+
+namespace nonagrid {
+namespace {
+
+// The 20 distinct peers of each cell.
+constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
+  std::array<TCellMask, kCellCount> masks{};
+  for (int index = 0; index < kCellCount; ++index) {
+    for (int k = 0; k < kDistinctPeerCount; ++k) masks[index].Add(kPeerIndex[index][k]);
+  }
+  return masks;
+}();
+
+int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
+
+// The digits shared within each unit, laid out for the hidden-singles screen: for a row
+// band k (rows 3k..3k+2), word k holds one lane a row.
+struct TUnitLanes {
+  std::array<TLanes, 3> rows;                  // [k]: of each row
+  std::array<std::array<TLanes, 3>, 3> boxes;  // [column band][k]: of its box, in each lane
+  std::array<TDigitSet, kBoardSide> columns;   // of each column
+
+  TDigitSet Of(int unit, int c, int r) const {
+    if (unit < kBoardSide) return lanes::Lane(rows[r / 3], r % 3);
+    if (unit < 2 * kBoardSide) return columns[c];
+    return lanes::Lane(boxes[c / 3][r / 3], 0);
+  }
+};
+
+TUnitLanes SharedDigitsOfAllUnits(const TDigitSets& sets) {
+  TUnitLanes shared;
+  std::array<TTally<TLanes>, 3> rows{};
+  std::array<TTally<TLanes>, 3> band{};  // the rows of the band of columns so far
+  for (int c = 0; c < kBoardSide; ++c) {
+    const TLanes top = lanes::Load(sets, c, 0);
+    const TLanes middle = lanes::Load(sets, c, 1);
+    const TLanes bottom = lanes::Load(sets, c, 2);
+    TTally<TLanes> column{top, 0};
+    column.Add(middle);
+    column.Add(bottom);
+    shared.columns[c] = column.Folded().shared;
+    band[0].Add(top);
+    band[1].Add(middle);
+    band[2].Add(bottom);
+    if (c % 3 != 2) continue;
+    for (int k = 0; k < 3; ++k) {
+      shared.boxes[c / 3][k] = lanes::Spread(band[k].Folded().shared);
+      rows[k].Add(band[k]);
+      band[k] = {};
+    }
+  }
+  for (int k = 0; k < 3; ++k) shared.rows[k] = rows[k].shared;
+  return shared;
+}
+
+// The digits that more than one cell of the unit can take.
+TDigitSet SharedDigits(const TDigitSets& sets, int unit) {
+  TTally<TDigitSet> tally;
+  for (const std::uint8_t index : kUnits.cells[unit]) tally.Add(sets[index]);
+  return tally.shared;
+}
+
+// The same after the cell (c, r) changed: only its units are counted again.
+void UpdateSharedDigits(const TDigitSets& sets, int c, int r, TUnitLanes& shared) {
+  const auto& units = kUnits.of[CellIndex(c + 1, r + 1)];
+  const int row = 16 * (r % 3);
+  TLanes& rows = shared.rows[r / 3];
+  rows = (rows & ~(TLanes{0xFFFF} << row)) | TLanes{SharedDigits(sets, units[0])} << row;
+  shared.columns[c] = SharedDigits(sets, units[1]);
+  shared.boxes[c / 3][r / 3] = lanes::Spread(SharedDigits(sets, units[2]));
+}
+
+// The first row whose cell in column c holds three digits or more, one of which no other
+// cell of its row, its column or its box can take; -1 when there is none.
+int FirstHiddenSingleRow(const TDigitSets& sets, const TUnitLanes& shared, int c) {
+  using namespace lanes;
+  const TLanes column = Spread(shared.columns[c]);
+  for (int k = 0; k < 3; ++k) {
+    const TLanes three = Load(sets, c, k);
+    const TLanes row = shared.rows[k];
+    const TLanes box = shared.boxes[c / 3][k];
+    // Mostly every digit is shared in every unit; only then is each unit looked at.
+    const TLanes open = ThreeOrMore(three);
+    if ((open & NonZero(three & ~(row & column & box))) == 0) continue;
+    const TLanes found = open & (One(three & ~row) | One(three & ~column) | One(three & ~box));
+    if (found != 0) return k * 3 + std::countr_zero(found) / 16;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TDigitBoard::TDigitBoard(const TDigitSets& sets) : sets_(sets) {
+  for (int index = 0; index < kCellCount; ++index) {
+    for (TDigitSet left = sets_[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
+      holders_[Digit(left)].Add(index);
+    }
+  }
+  for (int index = 0; index < kCellCount; ++index) {
+    if (sets_[index] == 0) possible_ = false;
+    if (IsFixed(sets_[index])) MarkFixed(index);
+  }
+}
+
+// A fixed cell holding 0 or the same digit as a fixed peer makes the board contradictory;
+// its open peers holding its digit have a digit to lose.
+inline void TDigitBoard::MarkFixed(int index) {
+  const TDigitSet set = sets_[index];
+  if (set == 1) possible_ = false;
+  for (const std::uint8_t unit : kUnits.of[index]) {
+    if ((fixedIn_[unit] & set) != 0) possible_ = false;
+    fixedIn_[unit] |= set;
+  }
+  pending_ |= kPeerMask[index] & holders_[Digit(set)];
+}
+
+inline void TDigitBoard::Narrow(int index, TDigitSet set) {
+  for (auto gone = static_cast<TDigitSet>(sets_[index] & ~set); gone != 0;
+       gone &= static_cast<TDigitSet>(gone - 1)) {
+    holders_[Digit(gone)].Remove(index);
+  }
+  sets_[index] = set;
+}
+
+void TDigitBoard::Fix(int index, TDigitSet digit) {
+  Narrow(index, digit);
+  MarkFixed(index);
+}
+
+void TDigitBoard::Reduce() {
+  Eliminate();
+  FixHiddenSingles();
+}
+
+// Elimination sweeps until one deletes nothing. Only the pending cells are visited, in the
+// order the sweeps would reach them, so the outcome is the sweeps' own even where the order
+// matters (on contradictory boards).
+void TDigitBoard::Eliminate() {
+  for (int index = pending_.TakeNextFrom(0); index >= 0; index = pending_.TakeNextFrom(index + 1)) {
+    const TDigitSet set = sets_[index];
+    if (!HasTwoOrMore(set)) continue;  // fixed since it was added, or a fixed peer of one
+    const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));
+    if (left == set) continue;
+    Narrow(index, left);
+    if (left == 0) possible_ = false;
+    if (IsFixed(left)) MarkFixed(index);
+  }
+}
+
+// Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
+// that no other cell of the unit can take. The cells fixed here wait in pending_ for the
+// next narrowing.
+void TDigitBoard::FixHiddenSingles() {
+  TUnitLanes shared = SharedDigitsOfAllUnits(sets_);
+  for (int c = 0; c < kBoardSide; ++c) {
+    const int r = FirstHiddenSingleRow(sets_, shared, c);
+    if (r < 0) continue;
+    const int index = CellIndex(c + 1, r + 1);
+    for (const std::uint8_t unit : kUnits.of[index]) {
+      const auto rest = static_cast<TDigitSet>(sets_[index] & ~shared.Of(unit, c, r));
+      if (!IsFixed(rest)) continue;
+      Narrow(index, rest);
+      MarkFixed(index);
+      break;
+    }
+    UpdateSharedDigits(sets_, c, r, shared);
+    // The rest of the column waits for the next sweep.
+  }
+}
+
+}  // namespace nonagrid

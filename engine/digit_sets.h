@@ -1,0 +1,30 @@
+// Boards whose every cell holds distinct digits in ascending order, held as one bit set a
+// cell. Such a candidate string is fully described by the set of its digits: deleting the
+// first occurrence of a digit is removing it from the set, and storing one digit keeps the
+// form, so a search that starts on such a board stays on it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/board.h"
+
+namespace nonagrid {
+
+// Bit d stands for the character '0' + d.
+using TDigitSet = std::uint16_t;
+// By CellIndex, and three spare sets that stay 0, so that 84 sets can be read four at a
+// time as words.
+using TDigitSets = std::array<TDigitSet, kCellCount + 3>;
+
+// Cheaper than counting bits where the machine has no instruction for it.
+constexpr bool HasTwoOrMore(TDigitSet set) { return (set & (set - 1)) != 0; }
+constexpr bool HasThreeOrMore(TDigitSet set) {
+  return HasTwoOrMore(static_cast<TDigitSet>(set & (set - 1)));
+}
+constexpr bool IsFixed(TDigitSet set) { return set != 0 && !HasTwoOrMore(set); }
+
+// The digit sets of the board's cells; false when a cell holds anything else.
+bool ToDigitSets(const TBoard& board, TDigitSets& sets);
+
+}  // namespace nonagrid

@@ -1,0 +1,108 @@
+#include "engine/solve_digit_sets.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/digit_board.h"
+
+namespace nonagrid {
+namespace {
+
+// The one TBoard the view is shown, rewritten only where the sets it stands for changed.
+class TShownBoard {
+ public:
+  TShownBoard(const TBoard& board, const TDigitSets& sets) : board_(board), sets_(sets) {}
+
+  const TBoard& Of(const TDigitSets& sets) {
+    // Four cells are compared at a time: most of a board is as it was.
+    constexpr int kWide = sizeof(std::uint64_t) / sizeof(TDigitSet);
+    for (int first = 0; first < kCellCount; first += kWide) {
+      std::uint64_t now;
+      std::uint64_t before;
+      std::memcpy(&now, &sets[first], sizeof now);
+      std::memcpy(&before, &sets_[first], sizeof before);
+      if (now == before) continue;
+      // Rewriting an unchanged cell costs less than telling which ones changed.
+      std::memcpy(&sets_[first], &now, sizeof now);
+      for (int index = first; index < std::min(first + kWide, kCellCount); ++index) {
+        board_.SetDigitsAt(index, sets[index]);
+      }
+    }
+    return board_;
+  }
+
+  // The board as shown last with one cell changed.
+  const TBoard& With(int index, TDigitSet set) {
+    Set(index, set);
+    return board_;
+  }
+
+ private:
+  void Set(int index, TDigitSet set) {
+    if (set == sets_[index]) return;
+    sets_[index] = set;
+    board_.SetDigitsAt(index, set);
+  }
+
+  TBoard board_;
+  TDigitSets sets_;
+};
+
+constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
+  std::array<std::uint8_t, 1 << 10> count{};
+  for (std::size_t set = 1; set < count.size(); ++set) {
+    count[set] = static_cast<std::uint8_t>(count[set & (set - 1)] + 1);
+  }
+  return count;
+}();
+
+// The open cell with the fewest candidates, the first in column-major order on a tie; -1
+// when no cell is open.
+int ChooseIndex(const TDigitSets& sets) {
+  int best = kMaxCandidates + 1;
+  int chosen = -1;
+  for (int index = 0; index < kCellCount; ++index) {
+    const int length = kDigitCount[sets[index]];
+    if (length > 1 && length < best) {
+      if (length == 2) return index;  // none can have fewer
+      chosen = index;
+      best = length;
+    }
+  }
+  return chosen;
+}
+
+bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
+  TDigitBoard work = board;
+  work.Reduce();
+  view.ShowBoard(shown.Of(work.Sets()));
+  if (!work.Possible()) return false;
+  const int index = ChooseIndex(work.Sets());
+  if (index < 0) return true;
+
+  const int c = index / kBoardSide + 1;
+  const int r = index % kBoardSide + 1;
+  view.SetCellColor(c, r, kRed);
+  for (TDigitSet left = work.Sets()[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
+    const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
+    work.Fix(index, digit);
+    view.ShowBoard(shown.With(index, digit));
+    if (Search(work, shown, view)) return true;
+    view.SetCellColor(c, r, kBlack);
+    work = board;
+    view.ShowBoard(shown.Of(work.Sets()));
+  }
+  view.SetCellColor(c, r, kBlack);
+  return false;
+}
+
+}  // namespace
+
+bool SolveDigitSets(const TBoard& board, const TDigitSets& sets, TSolveView& view) {
+  TShownBoard shown(board, sets);
+  return Search(TDigitBoard(sets), shown, view);
+}
+
+}  // namespace nonagrid
