@@ -13,7 +13,9 @@ int Field(const std::string& rest, const std::string& key) {
 }
 
 void AppendFile(const std::string& collection, std::vector<TFixturePuzzle>& puzzles) {
-  std::ifstream in(std::string(NONAGRID_ENGINE_TEST_DATA) + "/" + collection + "_sample.txt");
+  std::string path = NONAGRID_ENGINE_TEST_DATA;
+  path += "/" + collection + "_sample.txt";
+  std::ifstream in(path);
   std::string text;
   while (std::getline(in, text)) {
     if (text.size() < 81 || text[0] == '#') continue;
