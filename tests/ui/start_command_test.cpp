@@ -99,7 +99,7 @@ QStringList Texts(const QList<SeenModal>& seen) {
 
 }  // namespace
 
-class StartTest : public QObject {
+class StartCommandTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -124,13 +124,13 @@ class StartTest : public QObject {
   std::unique_ptr<WatchedForm> form_;
 };
 
-void StartTest::initTestCase() {
+void StartCommandTest::initTestCase() {
   // Keeps this test's single-instance guard away from any other copy.
   QVERIFY(runtimeDir_.isValid());
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
 }
 
-void StartTest::init() {
+void StartCommandTest::init() {
   form_ = std::make_unique<WatchedForm>();
   form_->FormCreate();
   form_->show();
@@ -139,24 +139,24 @@ void StartTest::init() {
   setSpeed(0);
 }
 
-void StartTest::cleanup() { form_.reset(); }
+void StartCommandTest::cleanup() { form_.reset(); }
 
-QPushButton* StartTest::button(const char* name) const {
+QPushButton* StartCommandTest::button(const char* name) const {
   return form_->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-void StartTest::setSpeed(int position) const {
+void StartCommandTest::setSpeed(int position) const {
   form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(position);
 }
 
-QList<SeenModal> StartTest::pressStart() const {
+QList<SeenModal> StartCommandTest::pressStart() const {
   ModalAnswers answers;
   answers.then(ModalAnswers::Ok());
   QTest::mouseClick(button("Start"), Qt::LeftButton);
   return answers.seen();
 }
 
-void StartTest::solvesTypedPuzzleAndLeavesGuessesRed() {
+void StartCommandTest::solvesTypedPuzzleAndLeavesGuessesRed() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
   const QColor untouched = TextColour(*form_, 1, 1);
@@ -184,7 +184,7 @@ void StartTest::solvesTypedPuzzleAndLeavesGuessesRed() {
   }
 }
 
-void StartTest::secondStartEndsAtOnceAndKeepsColours() {
+void StartCommandTest::secondStartEndsAtOnceAndKeepsColours() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
   const QList<QColor> colours = GridColours(*form_);
@@ -198,7 +198,7 @@ void StartTest::secondStartEndsAtOnceAndKeepsColours() {
   QCOMPARE(TextColour(*form_, 5, 2), kRedText);
 }
 
-void StartTest::endsAfterOneBoard_data() {
+void StartCommandTest::endsAfterOneBoard_data() {
   QTest::addColumn<QString>("grid");
   QTest::addColumn<QPoint>("emptied");  // (0, 0): none
   QTest::addColumn<QString>("message");
@@ -216,7 +216,7 @@ void StartTest::endsAfterOneBoard_data() {
       << solution << QPoint(9, 9) << kUnsolved << solution.left(80) + QLatin1Char('.');
 }
 
-void StartTest::endsAfterOneBoard() {
+void StartCommandTest::endsAfterOneBoard() {
   QFETCH(QString, grid);
   QFETCH(QPoint, emptied);
   QFETCH(QString, message);
@@ -237,7 +237,7 @@ void StartTest::endsAfterOneBoard() {
   if (!shown.isEmpty()) QCOMPARE(GridLine(*form_), shown);
 }
 
-void StartTest::commandsAreOffDuringTheSearch() {
+void StartCommandTest::commandsAreOffDuringTheSearch() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   EnabledLog log;
   for (const char* name : {"Start", "Load", "Save"}) button(name)->installEventFilter(&log);
@@ -259,7 +259,7 @@ void StartTest::commandsAreOffDuringTheSearch() {
 // it painted. A key typed and a new speed chosen during that wait are handled at once; the
 // key's digit stays, as no later board overwrites it, and the new speed leaves the running
 // wait as it was.
-void StartTest::waitKeepsTheWindowUsable() {
+void StartCommandTest::waitKeepsTheWindowUsable() {
   TypePuzzle(QString::fromLatin1(kSolution));
   setSpeed(39);
   QLineEdit* cell = form_->Cell(1, 1);
@@ -290,7 +290,7 @@ void StartTest::waitKeepsTheWindowUsable() {
 
 // Showing a board repaints the cells whose text it changes and no other. At speed 10 every
 // board is painted during its 100 ms wait; no cell has the focus, so no cursor blinks.
-void StartTest::onlyChangedCellsRepaint() {
+void StartCommandTest::onlyChangedCellsRepaint() {
   setSpeed(10);
   button("Start")->setFocus();
   form_->ShowBoard(FilledBoard());
@@ -306,5 +306,5 @@ void StartTest::onlyChangedCellsRepaint() {
 
 }  // namespace nonagrid::test
 
-QTEST_MAIN(nonagrid::test::StartTest)
-#include "start_test.moc"
+QTEST_MAIN(nonagrid::test::StartCommandTest)
+#include "start_command_test.moc"
