@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <QPoint>
@@ -83,6 +85,46 @@ class CellPaints : public QObject {
   }
 };
 
+// Counts the font changes of each cell.
+class CellFontChanges : public QObject {
+ public:
+  explicit CellFontChanges(const TForm1& form) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int r = 1; r <= 9; ++r) form.Cell(c, r)->installEventFilter(this);
+    }
+  }
+  QHash<const QObject*, int> counts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) ++counts[watched];
+    return false;
+  }
+};
+
+// The cells' weights row by row: "B" bold, "r" regular, "?" anything else.
+QString GridWeights(const TForm1& form) {
+  QString weights;
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const int weight = form.Cell(c, r)->font().weight();
+      weights += weight == QFont::Bold     ? QLatin1Char('B')
+                 : weight == QFont::Normal ? QLatin1Char('r')
+                                           : QLatin1Char('?');
+    }
+  }
+  return weights;
+}
+
+// The weights a search leaves for puzzle: givens bold, the cells it filled regular.
+QString SearchWeights(const char* puzzle) {
+  QString weights;
+  for (const char* cell = puzzle; *cell != '\0'; ++cell) weights += *cell == '.' ? 'r' : 'B';
+  return weights;
+}
+
+const QString kAllBold(81, QLatin1Char('B'));
+
 // The board of a filled grid, with one cell changed where given (c 0: none).
 TBoard FilledBoard(int c = 0, int r = 0, const char* text = "") {
   TCellTexts texts;
@@ -113,6 +155,11 @@ class StartCommandTest : public QObject {
   void commandsAreOffDuringTheSearch();
   void waitKeepsTheWindowUsable();
   void onlyChangedCellsRepaint();
+  void givensBoldSearchRegular();
+  void userInputEndsTheSearchLook_data();
+  void userInputEndsTheSearchLook();
+  void typingDuringTheSearchKeepsItsLook();
+  void fontsChangeOnlyWithGivenness();
 
  private:
   QPushButton* button(const char* name) const;
@@ -302,6 +349,100 @@ void StartCommandTest::onlyChangedCellsRepaint() {
   form_->ShowBoard(FilledBoard(5, 5, "12"));
   QCOMPARE(paints.counts.keys(), QList<const QObject*>{form_->Cell(5, 5)});
   QCOMPARE(form_->Cell(5, 5)->text(), QStringLiteral(" "));
+}
+
+void StartCommandTest::givensBoldSearchRegular() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(GridWeights(*form_), kAllBold);
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(GridWeights(*form_), SearchWeights(kPuzzle));
+  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
+}
+
+void StartCommandTest::userInputEndsTheSearchLook_data() {
+  QTest::addColumn<QString>("input");
+  QTest::newRow("digit") << "digit";
+  QTest::newRow("space") << "space";
+  QTest::newRow("Delete") << "Delete";
+  QTest::newRow("Load") << "Load";
+}
+
+// Typing into any cell or loading a file makes the whole grid the user's again; the colours
+// stay as the search left them until a load turns them black.
+void StartCommandTest::userInputEndsTheSearchLook() {
+  QFETCH(QString, input);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  const QList<QColor> colours = GridColours(*form_);
+  QLineEdit* cell = form_->Cell(9, 9);  // filled by the search
+
+  if (input == QLatin1String("digit")) {
+    QTest::keyClick(cell, '4');
+  } else if (input == QLatin1String("space")) {
+    QTest::keyClick(cell, ' ');
+  } else if (input == QLatin1String("Delete")) {
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QString());
+  } else {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("puzzle.txt"));
+    QFile puzzle(file);
+    QVERIFY(puzzle.open(QIODevice::WriteOnly));
+    for (int r = 0; r < 9; ++r)
+      puzzle.write(QByteArray(kPuzzle + r * 9, 9).replace('.', ' ') + "\n");
+    puzzle.close();
+    ModalAnswers answers;
+    answers.then(ModalAnswers::ChooseFile(file));
+    QTest::mouseClick(button("Load"), Qt::LeftButton);
+    QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  }
+
+  QCOMPARE(GridWeights(*form_), kAllBold);
+  if (input != QLatin1String("Load")) QCOMPARE(GridColours(*form_), colours);
+}
+
+// A key typed into a cell the search fills is overwritten by its next board and leaves the
+// search's look alone.
+void StartCommandTest::typingDuringTheSearchKeepsItsLook() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  setSpeed(10);
+  QTimer duringWait;
+  duringWait.setSingleShot(true);
+  connect(&duringWait, &QTimer::timeout, this, [this] {
+    QTest::keyClick(form_->Cell(1, 1), '5');
+    setSpeed(0);
+  });
+  duringWait.start(50);
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+  QCOMPARE(GridWeights(*form_), SearchWeights(kPuzzle));
+}
+
+// Boards change texts only: a font is set when Start finds a cell's givenness changed, and
+// never while the boards are shown.
+void StartCommandTest::fontsChangeOnlyWithGivenness() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  CellFontChanges changes(*form_);
+  QHash<const QObject*, int> expected;
+  for (int i = 0; i < 81; ++i) {
+    if (kPuzzle[i] == '.') expected[form_->Cell(i % 9 + 1, i / 9 + 1)] = 1;
+  }
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  QVERIFY(form_->boardsShown > 1);
+  QCOMPARE(changes.counts, expected);
+
+  // The solution left in the cells is all givens to the next search.
+  changes.counts.clear();
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  QCOMPARE(changes.counts, expected);
+  QCOMPARE(GridWeights(*form_), kAllBold);
 }
 
 }  // namespace nonagrid::test
