@@ -7,10 +7,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
 
+#include "ui/search_pause.h"
 #include "ui/splitter_bar.h"
 
 namespace nonagrid {
@@ -22,10 +24,18 @@ constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 26;
 
 // Large enough to read at a glance, small enough to fit a 24 x 26 cell with its frame.
+// Bold is the look of a given, which is all a cell holds until a search writes into it.
 QFont CellFont(QFont font) {
   font.setPixelSize(17);
-  font.setWeight(QFont::DemiBold);
+  font.setWeight(QFont::Bold);
   return font;
+}
+
+// The search's black and red need a light ground, whatever the desktop's colours are.
+QPalette CellPalette(QPalette palette) {
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  return palette;
 }
 
 // The label's box is fixed and small: a slightly narrower face, and a smaller size where
@@ -71,6 +81,7 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::CreateCells() {
   const QFont font = CellFont(this->font());
+  const QPalette palette = CellPalette(this->palette());
   for (int n = 1; n <= 81; ++n) {
     const int c = (n - 1) % 9 + 1;
     const int r = (n - 1) / 9 + 1;
@@ -79,24 +90,30 @@ void TForm1::CreateCells() {
     edit->setGeometry(kColumnLeft[c - 1], kRowTop[r - 1], kCellWidth, kCellHeight);
     edit->setAlignment(Qt::AlignCenter);
     edit->setFont(font);
+    edit->setPalette(palette);
+    edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
     edit->setTextMargins(0, 0, 0, 0);
     // Every character must reach the key filter as a key press; an input method would
     // commit text past it.
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, &TForm1::UserEdited);
   }
 }
 
 void TForm1::CreateButtons() {
-  const auto createButton = [this](const QString& caption, int top) {
+  const auto createButton = [this](const QString& caption, int top, const QString& description) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(caption);
     button->setGeometry(368, top, 75, 28);
+    button->setAccessibleName(caption);
+    button->setAccessibleDescription(description);
     return button;
   };
-  Load = createButton(QStringLiteral("Load"), 23);
-  Save = createButton(QStringLiteral("Save"), 88);
-  Start = createButton(QStringLiteral("Start"), 355);
+  Load =
+      createButton(QStringLiteral("Load"), 23, QStringLiteral("Load a puzzle file into the grid"));
+  Save = createButton(QStringLiteral("Save"), 88, QStringLiteral("Save the grid to a puzzle file"));
+  Start = createButton(QStringLiteral("Start"), 355, QStringLiteral("Solve the grid step by step"));
   connect(Load, &QPushButton::clicked, this, &TForm1::LoadClick);
   connect(Save, &QPushButton::clicked, this, &TForm1::SaveClick);
   connect(Start, &QPushButton::clicked, this, &TForm1::StartClick);
@@ -116,6 +133,15 @@ void TForm1::CreateSpeedControl() {
   ScrollBar1->setSingleStep(1);
   ScrollBar1->setPageStep(1);
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+  // Screen readers also read the tool tip, as the bar's description.
+  ScrollBar1->setAccessibleName(QStringLiteral("Speed"));
+  UpdateSpeedToolTip(ScrollBar1->value());
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::UpdateSpeedToolTip);
+}
+
+void TForm1::UpdateSpeedToolTip(int position) {
+  ScrollBar1->setToolTip(
+      QStringLiteral("Pause after each board: %1 ms").arg(PauseSlices(position) * kPauseSliceMs));
 }
 
 void TForm1::CreateSeparators() {

@@ -63,6 +63,15 @@ class TForm1 : public QWidget, public TSolveView {
   void SetTabOrder();
   bool BindCells();
   void CreateFileDialogs();
+  void UpdateSpeedToolTip(int position);
+
+  // Givens show bold, the digits a search wrote in regular weight. Fonts change only with a
+  // cell's givenness, never per board.
+  void MarkGivens();
+  // Everything in the grid is the user's again: after typing or loading.
+  void MarkAllGiven();
+  // A cell's text was changed by the user; once no search runs, it ends the search's look.
+  void UserEdited();
 
   // Key handler of all 81 cells: a space or a digit 1-9 becomes the cell's text and moves
   // the focus to the next tab stop; any other key that types a character is swallowed;
@@ -84,6 +93,7 @@ class TForm1 : public QWidget, public TSolveView {
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
   TRepaintPacer RepaintPacer;
+  bool searching_ = false;
 };
 
 }  // namespace nonagrid

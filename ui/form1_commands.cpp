@@ -27,9 +27,12 @@ void TForm1::StartClick() {
   // With the commands off, event handling inside the search can start nothing that would
   // change the grid under it.
   EnableCommands(false);
+  MarkGivens();
+  searching_ = true;
   RepaintPacer.Begin();
   const bool solved = Solve(BoardFromCellTexts(CellTexts()), *this);
   RepaintPacer.End();
+  searching_ = false;
   ShowMessage(this,
               solved ? QStringLiteral("A solution found") : QStringLiteral("No solution found"));
   EnableCommands(true);
@@ -50,6 +53,7 @@ void TForm1::LoadClick() {
       SetCellColor(c, r, kBlack);
     }
   }
+  MarkAllGiven();
 }
 
 void TForm1::SaveClick() {

@@ -1,8 +1,10 @@
-// The window as the search's view: drawing the boards, colouring guessed cells, pacing.
+// The window as the search's view: drawing the boards, colouring guessed cells, pacing, and
+// telling givens (bold) from the digits the search wrote (regular weight).
 #include <string_view>
 
 #include <QChar>
 #include <QColor>
+#include <QFont>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
@@ -13,9 +15,6 @@
 
 namespace nonagrid {
 namespace {
-
-constexpr int kPauseSliceMs = 100;
-constexpr int kSpeedPerSlice = 10;
 
 // What a cell shows for its candidates: a fixed cell its character, any other a space.
 // Boards carry the cells' UTF-8 bytes; a lone byte outside ASCII is no character on its
@@ -30,6 +29,18 @@ QChar ShownCharacter(std::string_view candidates) {
 QColor ToQColor(TColor colour) {
   return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                 static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// A cell the search will show as it is: a digit, or whatever single character the user
+// put there. Blank cells and longer texts are the search's to fill.
+bool IsGiven(const QString& text) { return text.size() == 1 && text.front() != QLatin1Char(' '); }
+
+// Setting a font relayouts and repaints the cell, so only a change of look sets one.
+void SetGiven(QLineEdit* cell, bool given) {
+  QFont font = cell->font();
+  if (font.bold() == given) return;
+  font.setWeight(given ? QFont::Bold : QFont::Normal);
+  cell->setFont(font);
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ void TForm1::ShowBoard(const TBoard& board) {
       }
     }
   }
-  const int slices = ScrollBar1->value() / kSpeedPerSlice;
+  const int slices = PauseSlices(ScrollBar1->value());
   if (slices > 0) {
     RepaintPacer.Release();
   } else {
@@ -64,6 +75,23 @@ void TForm1::SetCellColor(int c, int r, TColor colour) {
   QPalette palette = cell->palette();
   palette.setColor(QPalette::Text, ToQColor(colour));
   cell->setPalette(palette);
+}
+
+void TForm1::MarkGivens() {
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) SetGiven(Cell(c, r), IsGiven(Cell(c, r)->text()));
+  }
+}
+
+void TForm1::MarkAllGiven() {
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) SetGiven(Cell(c, r), true);
+  }
+}
+
+// While a search runs, whatever the user types is overwritten by its next board.
+void TForm1::UserEdited() {
+  if (!searching_) MarkAllGiven();
 }
 
 }  // namespace nonagrid

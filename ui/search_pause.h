@@ -3,6 +3,11 @@
 
 namespace nonagrid {
 
+// After each board the search waits one slice for every full ten steps of the speed
+// control: none from 0 to 9, ten slices, one second, at 100.
+inline constexpr int kPauseSliceMs = 100;
+constexpr int PauseSlices(int speed) { return speed / 10; }
+
 // Handles every window event already pending. Ends the process (EndProgram) when that
 // closed the window.
 void HandlePendingEvents();

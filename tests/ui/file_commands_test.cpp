@@ -2,9 +2,13 @@
 // messages, and what the grid and the files look like afterwards.
 #include <memory>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,6 +41,41 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Opens folder in the file dialog, types name into its name box key by key, waits until the
+// box offers its completion list, and presses Enter, as a user would.
+ModalAnswers::Answer TypeFileName(const QString& folder, const QString& name) {
+  return [folder, name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* edit = qobject_cast<QLineEdit*>(modal->focusWidget());
+    if (dialog == nullptr || edit == nullptr || edit->completer() == nullptr) {
+      static_cast<QDialog*>(modal)->reject();
+      QFAIL("expected a file dialog whose name box has the focus and a completer");
+    }
+    // The folder's files are listed in the background; the list must hold them before the
+    // box can offer them.
+    dialog->setDirectory(folder);
+    auto* files = qobject_cast<QFileSystemModel*>(edit->completer()->model());
+    QVERIFY(files != nullptr);
+    QTRY_COMPARE(files->rowCount(files->index(folder)), QDir(folder).entryList(QDir::Files).size());
+    QTest::keyClicks(edit, name);
+    QTRY_VERIFY(edit->completer()->popup()->isVisible());
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (modal->isVisible()) {
+      dialog->reject();
+      QFAIL("Enter did not accept the file dialog");
+    }
+  };
+}
+
+// The pop-up windows on screen: completion lists, menus.
+QList<QWidget*> VisiblePopups() {
+  QList<QWidget*> popups;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowType() == Qt::Popup) popups.append(window);
+  }
+  return popups;
+}
+
 QStringList Kinds(const QList<SeenModal>& seen) {
   QStringList kinds;
   for (const SeenModal& modal : seen) kinds.append(modal.kind);
@@ -64,6 +103,8 @@ class FileCommandsTest : public QObject {
   void unsavableGridIsNotWritten_data();
   void unsavableGridIsNotWritten();
   void failedSaveShowsMessage();
+  void enterClosesTheCompletionList_data();
+  void enterClosesTheCompletionList();
 
  private:
   QString path(const QString& name) const { return dir_->filePath(name); }
@@ -303,6 +344,44 @@ void FileCommandsTest::failedSaveShowsMessage() {
   QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
   QCOMPARE(seen[1].text, QStringLiteral("File access error"));
   QCOMPARE(dirEntries(), QStringList());
+}
+
+void FileCommandsTest::enterClosesTheCompletionList_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("typed");  // a file name in the test's folder
+  QTest::addColumn<QString>("grid");   // afterwards
+  QTest::addColumn<QStringList>("files");
+  QTest::newRow("Load") << "Load"
+                        << "solution.txt" << QString::fromLatin1(kSolution)
+                        << QStringList{"solution.txt", "solution2.txt"};
+  QTest::newRow("Save") << "Save"
+                        << "solution" << QString::fromLatin1(kPuzzle)
+                        << QStringList{"solution.txt", "solution2.txt"};
+}
+
+// The completion list lists the files whose names begin with what was typed; Enter takes
+// the name and must close the list with the dialog.
+void FileCommandsTest::enterClosesTheCompletionList() {
+  QFETCH(QString, button);
+  QFETCH(QString, typed);
+  QFETCH(QString, grid);
+  QFETCH(QStringList, files);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  if (button == QLatin1String("Load")) {
+    QVERIFY(WriteFile(path(QStringLiteral("solution.txt")),
+                      PuzzleFile(QString::fromLatin1(kSolution))));
+  }
+  QVERIFY(
+      WriteFile(path(QStringLiteral("solution2.txt")), PuzzleFile(QString::fromLatin1(kPuzzle))));
+  ModalAnswers answers;
+  answers.then(TypeFileName(dir_->path(), typed));
+
+  QCOMPARE(Kinds(click(button.toLatin1().constData(), answers)), QStringList{kFileDialog});
+
+  QCOMPARE(VisiblePopups(), QList<QWidget*>());
+  QCOMPARE(GridLine(*form_), grid);
+  QCOMPARE(dirEntries(), files);
+  QCOMPARE(ReadFile(path(QStringLiteral("solution.txt"))), PuzzleFile(grid));
 }
 
 }  // namespace nonagrid::test

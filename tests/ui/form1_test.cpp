@@ -2,18 +2,23 @@
 #include "ui/form1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/program_end.h"
+#include "ui/show_message.h"
 
 namespace nonagrid::test {
 namespace {
@@ -23,7 +28,8 @@ struct ControlRow {
   QString kind;
   QRect geometry;  // for the window: frame position and client size
   QString caption;
-  int tabOrder;  // -1: not a tab stop
+  int tabOrder;            // -1: not a tab stop
+  QString accessibleName;  // what a screen reader says; empty: not checked
 };
 
 constexpr int kColumnLeft[9] = {23, 57, 89, 141, 174, 207, 258, 292, 325};
@@ -31,21 +37,24 @@ constexpr int kRowTop[9] = {24, 65, 105, 153, 194, 234, 281, 322, 362};
 
 QList<ControlRow> ControlTable() {
   QList<ControlRow> rows = {
-      {"Form1", "nonagrid::TForm1", QRect(460, 142, 459, 425), "Nonagrid 1.01", -1},
-      {"Load", "QPushButton", QRect(368, 23, 75, 28), "Load", 81},
-      {"Save", "QPushButton", QRect(368, 88, 75, 28), "Save", 89},
-      {"Start", "QPushButton", QRect(368, 355, 75, 28), "Start", 83},
-      {"Label1", "QLabel", QRect(184, 400, 34, 13), "Speed:", -1},
-      {"ScrollBar1", "QScrollBar", QRect(229, 400, 214, 10), "", 88},
-      {"Panel1", "QFrame", QRect(124, 24, 6, 359), "", -1},
-      {"Panel2", "QFrame", QRect(240, 23, 6, 360), "", -1},
-      {"Panel3", "QFrame", QRect(23, 134, 326, 6), "", -1},
-      {"Panel4", "QFrame", QRect(23, 264, 326, 6), "", -1},
-      {"Splitter1", "nonagrid::TSplitterBar", QRect(0, 0, 5, 425), "", -1},
+      {"Form1", "nonagrid::TForm1", QRect(460, 142, 459, 425), "Nonagrid 1.01", -1, ""},
+      {"Load", "QPushButton", QRect(368, 23, 75, 28), "Load", 81, "Load"},
+      {"Save", "QPushButton", QRect(368, 88, 75, 28), "Save", 89, "Save"},
+      {"Start", "QPushButton", QRect(368, 355, 75, 28), "Start", 83, "Start"},
+      {"Label1", "QLabel", QRect(184, 400, 34, 13), "Speed:", -1, ""},
+      {"ScrollBar1", "QScrollBar", QRect(229, 400, 214, 10), "", 88, "Speed"},
+      {"Panel1", "QFrame", QRect(124, 24, 6, 359), "", -1, ""},
+      {"Panel2", "QFrame", QRect(240, 23, 6, 360), "", -1, ""},
+      {"Panel3", "QFrame", QRect(23, 134, 326, 6), "", -1, ""},
+      {"Panel4", "QFrame", QRect(23, 264, 326, 6), "", -1, ""},
+      {"Splitter1", "nonagrid::TSplitterBar", QRect(0, 0, 5, 425), "", -1, ""},
   };
   for (int n = 1; n <= 81; ++n) {
-    const QRect cell(kColumnLeft[(n - 1) % 9], kRowTop[(n - 1) / 9], 24, 26);
-    rows.append({QStringLiteral("Edit%1").arg(n), "QLineEdit", cell, "X", n - 1});
+    const int c = (n - 1) % 9 + 1;
+    const int r = (n - 1) / 9 + 1;
+    const QRect cell(kColumnLeft[c - 1], kRowTop[r - 1], 24, 26);
+    rows.append({QStringLiteral("Edit%1").arg(n), "QLineEdit", cell, "X", n - 1,
+                 QStringLiteral("Row %1, column %2").arg(r).arg(c)});
   }
   return rows;
 }
@@ -69,6 +78,37 @@ QList<QWidget*> TabStops(QWidget* first) {
   return stops;
 }
 
+// What a screen reader is told about the control.
+QString AccessibleText(QWidget* control, QAccessible::Text what) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  return accessible != nullptr ? accessible->text(what) : QString();
+}
+
+// A dark desktop's colours: light text on dark grounds.
+QPalette DarkPalette() {
+  QPalette palette(QColor(53, 53, 53));
+  palette.setColor(QPalette::Base, QColor(30, 30, 30));
+  palette.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+  palette.setColor(QPalette::Text, QColor(230, 230, 230));
+  palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  return palette;
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -81,10 +121,18 @@ class Form1Test : public QObject {
   void controls();
   void windowCannotBeMaximised();
   void speedControlStartsAt20();
+  void speedToolTip_data();
+  void speedToolTip();
+  void speedToolTipFollowsTheBar();
+  void messageBoxFitsItsTitle_data();
+  void messageBoxFitsItsTitle();
+  void cellsStayLegibleOnADarkDesktop_data();
+  void cellsStayLegibleOnADarkDesktop();
   void startUpEmptiesEveryCellAndClearsStopFlag();
   void closingSetsStopFlag();
   void typing_data();
   void typing();
+  void deleteEmptiesACellReachedByTyping();
 
  private:
   // Creates form_ as the program does, shows it and waits until it is active.
@@ -102,7 +150,10 @@ void Form1Test::initTestCase() {
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
 
-void Form1Test::cleanup() { form_.reset(); }
+void Form1Test::cleanup() {
+  form_.reset();
+  QApplication::setPalette(QPalette());
+}
 
 bool Form1Test::showForm() {
   form_ = std::make_unique<TForm1>();
@@ -116,9 +167,10 @@ void Form1Test::controls_data() {
   QTest::addColumn<QRect>("geometry");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<int>("tabOrder");
+  QTest::addColumn<QString>("accessibleName");
   for (const ControlRow& row : ControlTable()) {
     QTest::newRow(row.name.toLatin1().constData())
-        << row.kind << row.geometry << row.caption << row.tabOrder;
+        << row.kind << row.geometry << row.caption << row.tabOrder << row.accessibleName;
   }
 }
 
@@ -127,6 +179,7 @@ void Form1Test::controls() {
   QFETCH(QRect, geometry);
   QFETCH(QString, caption);
   QFETCH(int, tabOrder);
+  QFETCH(QString, accessibleName);
   TForm1 form;  // as built, before start-up empties the cells
   const QString name = QString::fromLatin1(QTest::currentDataTag());
   QWidget* control = name == QLatin1String("Form1") ? &form : form.findChild<QWidget*>(name);
@@ -136,6 +189,8 @@ void Form1Test::controls() {
   QCOMPARE(control->isWindow() ? QRect(control->pos(), control->size()) : control->geometry(),
            geometry);
   QCOMPARE(Caption(*control), caption);
+  if (!accessibleName.isEmpty())
+    QCOMPARE(AccessibleText(control, QAccessible::Name), accessibleName);
 
   // The rank among the table's tab stops is the place in the tab order.
   const QList<QWidget*> stops = TabStops(form.findChild<QWidget*>(QStringLiteral("Edit1")));
@@ -168,6 +223,135 @@ void Form1Test::speedControlStartsAt20() {
   QCOMPARE(speed->value(), 20);
   QCOMPARE(speed->singleStep(), 1);
   QCOMPARE(speed->pageStep(), 1);
+}
+
+void Form1Test::speedToolTip_data() {
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("toolTip");
+  QTest::newRow("0") << 0 << "Pause after each board: 0 ms";
+  QTest::newRow("9") << 9 << "Pause after each board: 0 ms";
+  QTest::newRow("10") << 10 << "Pause after each board: 100 ms";
+  QTest::newRow("20") << 20 << "Pause after each board: 200 ms";
+  QTest::newRow("57") << 57 << "Pause after each board: 500 ms";
+  QTest::newRow("99") << 99 << "Pause after each board: 900 ms";
+  QTest::newRow("100") << 100 << "Pause after each board: 1000 ms";
+}
+
+// Screen readers get the tool tip as the bar's description.
+void Form1Test::speedToolTip() {
+  QFETCH(int, position);
+  QFETCH(QString, toolTip);
+  TForm1 form;
+  auto* speed = form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+  speed->setValue(position);
+  QCOMPARE(speed->toolTip(), toolTip);
+  QCOMPARE(AccessibleText(speed, QAccessible::Description), toolTip);
+}
+
+void Form1Test::speedToolTipFollowsTheBar() {
+  QVERIFY(showForm());
+  auto* speed = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+  speed->setFocus();
+  QCOMPARE(speed->toolTip(), QStringLiteral("Pause after each board: 200 ms"));
+  for (int i = 0; i < 10; ++i) speed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(speed->toolTip(), QStringLiteral("Pause after each board: 300 ms"));
+  QTest::keyClick(speed, Qt::Key_End);
+  QCOMPARE(speed->toolTip(), QStringLiteral("Pause after each board: 1000 ms"));
+  QTest::keyClick(speed, Qt::Key_Home);
+  QCOMPARE(speed->toolTip(), QStringLiteral("Pause after each board: 0 ms"));
+}
+
+void Form1Test::messageBoxFitsItsTitle_data() {
+  QTest::addColumn<QString>("caption");  // empty: a message with OK
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("withWindow");
+  QTest::newRow("result") << ""
+                          << "A solution found" << true;
+  QTest::newRow("error") << ""
+                         << "File access error" << true;
+  QTest::newRow("question") << "Confirmation"
+                            << "Are you sure to overwrite?" << true;
+  QTest::newRow("before the window") << ""
+                                     << "Program already open" << false;
+}
+
+// A window manager puts the title beside the window's icon and buttons and cuts it where
+// it does not fit: the box must be as wide as its title in a bold title font plus the
+// 170 pixels Windows takes for the icon and three buttons.
+void Form1Test::messageBoxFitsItsTitle() {
+  QFETCH(QString, caption);
+  QFETCH(QString, text);
+  QFETCH(bool, withWindow);
+  if (withWindow) QVERIFY(showForm());
+  QString title;
+  int width = 0;
+  QTimer poller;
+  connect(&poller, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    title = box->windowTitle();
+    width = box->width();
+    box->reject();
+  });
+  poller.start(5);
+
+  if (caption.isEmpty()) {
+    ShowMessage(form_.get(), text);
+  } else {
+    AskYesNo(form_.get(), caption, text);
+  }
+
+  QCOMPARE(title, caption.isEmpty() ? QStringLiteral("Nonagrid") : caption);
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const int wanted = QFontMetrics(titleFont).horizontalAdvance(title) + 170;
+  QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 pixels wide").arg(width)));
+}
+
+void Form1Test::cellsStayLegibleOnADarkDesktop_data() {
+  QTest::addColumn<bool>("darkFirst");
+  QTest::newRow("dark desktop at start") << true;
+  QTest::newRow("desktop turned dark later") << false;
+}
+
+// Black and red, the search's colours, on the cells' ground: at least the contrast WCAG
+// asks of large text for red, which on white reaches 4:1 at best, and AAA's 7:1 for black.
+// As drawn, an empty cell shows its light ground and a red digit red pixels.
+void Form1Test::cellsStayLegibleOnADarkDesktop() {
+  QFETCH(bool, darkFirst);
+  if (darkFirst) QApplication::setPalette(DarkPalette());
+  QVERIFY(showForm());
+  if (!darkFirst) {
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();  // the change reaches the widgets as an event
+    QCOMPARE(form_->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+  }
+  QLineEdit* redCell = form_->Cell(2, 1);
+  redCell->setText(QStringLiteral("8"));
+  form_->SetCellColor(2, 1, kRed);
+  form_->Cell(3, 1)->setText(QStringLiteral("8"));
+  form_->SetCellColor(3, 1, kBlack);
+  QCOMPARE(form_->Cell(4, 1)->palette().color(QPalette::Text), QColor(Qt::black));
+
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      const QColor ground = form_->Cell(c, r)->palette().color(QPalette::Base);
+      QVERIFY2(ContrastRatio(QColor(255, 0, 0), ground) >= 3.0, qPrintable(ground.name()));
+      QVERIFY2(ContrastRatio(QColor(0, 0, 0), ground) >= 7.0, qPrintable(ground.name()));
+    }
+  }
+  const QImage empty = form_->Cell(1, 1)->grab().toImage();
+  const QColor middle = empty.pixelColor(empty.width() / 2, empty.height() / 2);
+  QVERIFY2(ContrastRatio(QColor(0, 0, 0), middle) >= 7.0, qPrintable(middle.name()));
+  const QImage red = redCell->grab().toImage();
+  int redPixels = 0;
+  for (int y = 0; y < red.height(); ++y) {
+    for (int x = 0; x < red.width(); ++x) {
+      const QColor pixel = red.pixelColor(x, y);
+      if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80) ++redPixels;
+    }
+  }
+  QVERIFY2(redPixels >= 10, qPrintable(QString::number(redPixels)));
 }
 
 void Form1Test::startUpEmptiesEveryCellAndClearsStopFlag() {
@@ -251,6 +435,10 @@ void Form1Test::typing_data() {
       << 1 << "3" << 0 << int(Qt::Key_Delete) << none << "\x7f"
       << ""
       << "Edit1";
+  QTest::newRow("Delete after the digit changes nothing")
+      << 1 << "3" << end << int(Qt::Key_Delete) << none << "\x7f"
+      << "3"
+      << "Edit1";
   QTest::newRow("Tab moves on and keeps the text")
       << 1 << "3" << end << int(Qt::Key_Tab) << none << "\t"
       << "3"
@@ -279,6 +467,19 @@ void Form1Test::typing() {
   QCOMPARE(edit->text(), after);
   QVERIFY(QApplication::focusWidget() != nullptr);
   QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+// Typing moves the focus on as Tab does, and a cell reached by Tab has its text selected.
+void Form1Test::deleteEmptiesACellReachedByTyping() {
+  QVERIFY(showForm());
+  form_->Cell(2, 1)->setText(QStringLiteral("3"));
+  form_->Cell(1, 1)->setFocus();
+  QTest::keyClick(form_->Cell(1, 1), '5');
+  QCOMPARE(QApplication::focusWidget(), form_->Cell(2, 1));
+
+  QTest::keyClick(form_->Cell(2, 1), Qt::Key_Delete);
+
+  QCOMPARE(form_->Cell(2, 1)->text(), QString());
 }
 
 }  // namespace nonagrid::test

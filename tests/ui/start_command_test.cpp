@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <QPoint>
@@ -83,6 +85,46 @@ class CellPaints : public QObject {
   }
 };
 
+// Counts the font changes of each cell.
+class CellFontChanges : public QObject {
+ public:
+  explicit CellFontChanges(const TForm1& form) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int r = 1; r <= 9; ++r) form.Cell(c, r)->installEventFilter(this);
+    }
+  }
+  QHash<const QObject*, int> counts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) ++counts[watched];
+    return false;
+  }
+};
+
+// The cells' weights row by row: "B" bold, "r" regular, "?" anything else.
+QString GridWeights(const TForm1& form) {
+  QString weights;
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const int weight = form.Cell(c, r)->font().weight();
+      weights += weight == QFont::Bold     ? QLatin1Char('B')
+                 : weight == QFont::Normal ? QLatin1Char('r')
+                                           : QLatin1Char('?');
+    }
+  }
+  return weights;
+}
+
+// The weights a search leaves for puzzle: givens bold, the cells it filled regular.
+QString SearchWeights(const char* puzzle) {
+  QString weights;
+  for (const char* cell = puzzle; *cell != '\0'; ++cell) weights += *cell == '.' ? 'r' : 'B';
+  return weights;
+}
+
+const QString kAllBold(81, QLatin1Char('B'));
+
 // The board of a filled grid, with one cell changed where given (c 0: none).
 TBoard FilledBoard(int c = 0, int r = 0, const char* text = "") {
   TCellTexts texts;
@@ -99,7 +141,7 @@ QStringList Texts(const QList<SeenModal>& seen) {
 
 }  // namespace
 
-class StartTest : public QObject {
+class StartCommandTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -113,6 +155,11 @@ class StartTest : public QObject {
   void commandsAreOffDuringTheSearch();
   void waitKeepsTheWindowUsable();
   void onlyChangedCellsRepaint();
+  void givensBoldSearchRegular();
+  void userInputEndsTheSearchLook_data();
+  void userInputEndsTheSearchLook();
+  void typingDuringTheSearchKeepsItsLook();
+  void fontsChangeOnlyWithGivenness();
 
  private:
   QPushButton* button(const char* name) const;
@@ -124,13 +171,13 @@ class StartTest : public QObject {
   std::unique_ptr<WatchedForm> form_;
 };
 
-void StartTest::initTestCase() {
+void StartCommandTest::initTestCase() {
   // Keeps this test's single-instance guard away from any other copy.
   QVERIFY(runtimeDir_.isValid());
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
 }
 
-void StartTest::init() {
+void StartCommandTest::init() {
   form_ = std::make_unique<WatchedForm>();
   form_->FormCreate();
   form_->show();
@@ -139,24 +186,24 @@ void StartTest::init() {
   setSpeed(0);
 }
 
-void StartTest::cleanup() { form_.reset(); }
+void StartCommandTest::cleanup() { form_.reset(); }
 
-QPushButton* StartTest::button(const char* name) const {
+QPushButton* StartCommandTest::button(const char* name) const {
   return form_->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-void StartTest::setSpeed(int position) const {
+void StartCommandTest::setSpeed(int position) const {
   form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(position);
 }
 
-QList<SeenModal> StartTest::pressStart() const {
+QList<SeenModal> StartCommandTest::pressStart() const {
   ModalAnswers answers;
   answers.then(ModalAnswers::Ok());
   QTest::mouseClick(button("Start"), Qt::LeftButton);
   return answers.seen();
 }
 
-void StartTest::solvesTypedPuzzleAndLeavesGuessesRed() {
+void StartCommandTest::solvesTypedPuzzleAndLeavesGuessesRed() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
   const QColor untouched = TextColour(*form_, 1, 1);
@@ -184,7 +231,7 @@ void StartTest::solvesTypedPuzzleAndLeavesGuessesRed() {
   }
 }
 
-void StartTest::secondStartEndsAtOnceAndKeepsColours() {
+void StartCommandTest::secondStartEndsAtOnceAndKeepsColours() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
   const QList<QColor> colours = GridColours(*form_);
@@ -198,7 +245,7 @@ void StartTest::secondStartEndsAtOnceAndKeepsColours() {
   QCOMPARE(TextColour(*form_, 5, 2), kRedText);
 }
 
-void StartTest::endsAfterOneBoard_data() {
+void StartCommandTest::endsAfterOneBoard_data() {
   QTest::addColumn<QString>("grid");
   QTest::addColumn<QPoint>("emptied");  // (0, 0): none
   QTest::addColumn<QString>("message");
@@ -216,7 +263,7 @@ void StartTest::endsAfterOneBoard_data() {
       << solution << QPoint(9, 9) << kUnsolved << solution.left(80) + QLatin1Char('.');
 }
 
-void StartTest::endsAfterOneBoard() {
+void StartCommandTest::endsAfterOneBoard() {
   QFETCH(QString, grid);
   QFETCH(QPoint, emptied);
   QFETCH(QString, message);
@@ -237,7 +284,7 @@ void StartTest::endsAfterOneBoard() {
   if (!shown.isEmpty()) QCOMPARE(GridLine(*form_), shown);
 }
 
-void StartTest::commandsAreOffDuringTheSearch() {
+void StartCommandTest::commandsAreOffDuringTheSearch() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   EnabledLog log;
   for (const char* name : {"Start", "Load", "Save"}) button(name)->installEventFilter(&log);
@@ -259,7 +306,7 @@ void StartTest::commandsAreOffDuringTheSearch() {
 // it painted. A key typed and a new speed chosen during that wait are handled at once; the
 // key's digit stays, as no later board overwrites it, and the new speed leaves the running
 // wait as it was.
-void StartTest::waitKeepsTheWindowUsable() {
+void StartCommandTest::waitKeepsTheWindowUsable() {
   TypePuzzle(QString::fromLatin1(kSolution));
   setSpeed(39);
   QLineEdit* cell = form_->Cell(1, 1);
@@ -290,7 +337,7 @@ void StartTest::waitKeepsTheWindowUsable() {
 
 // Showing a board repaints the cells whose text it changes and no other. At speed 10 every
 // board is painted during its 100 ms wait; no cell has the focus, so no cursor blinks.
-void StartTest::onlyChangedCellsRepaint() {
+void StartCommandTest::onlyChangedCellsRepaint() {
   setSpeed(10);
   button("Start")->setFocus();
   form_->ShowBoard(FilledBoard());
@@ -304,7 +351,101 @@ void StartTest::onlyChangedCellsRepaint() {
   QCOMPARE(form_->Cell(5, 5)->text(), QStringLiteral(" "));
 }
 
+void StartCommandTest::givensBoldSearchRegular() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(GridWeights(*form_), kAllBold);
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(GridWeights(*form_), SearchWeights(kPuzzle));
+  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
+}
+
+void StartCommandTest::userInputEndsTheSearchLook_data() {
+  QTest::addColumn<QString>("input");
+  QTest::newRow("digit") << "digit";
+  QTest::newRow("space") << "space";
+  QTest::newRow("Delete") << "Delete";
+  QTest::newRow("Load") << "Load";
+}
+
+// Typing into any cell or loading a file makes the whole grid the user's again; the colours
+// stay as the search left them until a load turns them black.
+void StartCommandTest::userInputEndsTheSearchLook() {
+  QFETCH(QString, input);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  const QList<QColor> colours = GridColours(*form_);
+  QLineEdit* cell = form_->Cell(9, 9);  // filled by the search
+
+  if (input == QLatin1String("digit")) {
+    QTest::keyClick(cell, '4');
+  } else if (input == QLatin1String("space")) {
+    QTest::keyClick(cell, ' ');
+  } else if (input == QLatin1String("Delete")) {
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QString());
+  } else {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("puzzle.txt"));
+    QFile puzzle(file);
+    QVERIFY(puzzle.open(QIODevice::WriteOnly));
+    for (int r = 0; r < 9; ++r)
+      puzzle.write(QByteArray(kPuzzle + r * 9, 9).replace('.', ' ') + "\n");
+    puzzle.close();
+    ModalAnswers answers;
+    answers.then(ModalAnswers::ChooseFile(file));
+    QTest::mouseClick(button("Load"), Qt::LeftButton);
+    QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  }
+
+  QCOMPARE(GridWeights(*form_), kAllBold);
+  if (input != QLatin1String("Load")) QCOMPARE(GridColours(*form_), colours);
+}
+
+// A key typed into a cell the search fills is overwritten by its next board and leaves the
+// search's look alone.
+void StartCommandTest::typingDuringTheSearchKeepsItsLook() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  setSpeed(10);
+  QTimer duringWait;
+  duringWait.setSingleShot(true);
+  connect(&duringWait, &QTimer::timeout, this, [this] {
+    QTest::keyClick(form_->Cell(1, 1), '5');
+    setSpeed(0);
+  });
+  duringWait.start(50);
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+  QCOMPARE(GridWeights(*form_), SearchWeights(kPuzzle));
+}
+
+// Boards change texts only: a font is set when Start finds a cell's givenness changed, and
+// never while the boards are shown.
+void StartCommandTest::fontsChangeOnlyWithGivenness() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  CellFontChanges changes(*form_);
+  QHash<const QObject*, int> expected;
+  for (int i = 0; i < 81; ++i) {
+    if (kPuzzle[i] == '.') expected[form_->Cell(i % 9 + 1, i / 9 + 1)] = 1;
+  }
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  QVERIFY(form_->boardsShown > 1);
+  QCOMPARE(changes.counts, expected);
+
+  // The solution left in the cells is all givens to the next search.
+  changes.counts.clear();
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  QCOMPARE(changes.counts, expected);
+  QCOMPARE(GridWeights(*form_), kAllBold);
+}
+
 }  // namespace nonagrid::test
 
-QTEST_MAIN(nonagrid::test::StartTest)
-#include "start_test.moc"
+QTEST_MAIN(nonagrid::test::StartCommandTest)
+#include "start_command_test.moc"
