@@ -30,7 +30,7 @@ constexpr const char* kFooter =
     "line; its \"lines skipped\" counts the lines reported as not a puzzle.\n"
     "\n"
     "Exit status: 0 every puzzle solved, 1 some puzzle unsolved, 2 a line or file could not\n"
-    "be read or the arguments are wrong.";
+    "be read, the results could not be written, or the arguments are wrong.";
 
 int DefaultJobs() {
   const unsigned cores = std::thread::hardware_concurrency();

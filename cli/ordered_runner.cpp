@@ -1,6 +1,7 @@
 #include "cli/ordered_runner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -17,13 +18,25 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 
 struct TSlot {
   TPuzzleTask task;
+  std::vector<std::string> parts;  // handed over by the search and not yet taken for writing
+  std::size_t partBytes = 0;
   TSolvedPuzzle solved;
   bool done = false;
 };
 
+// What the calling thread writes out in one go for one puzzle.
+struct TOutgoing {
+  std::vector<std::string> parts;
+  bool done = false;
+  TSolvedPuzzle solved;
+  std::uint64_t mark = 0;
+};
+
 // Slots hold the puzzles from the oldest undelivered one (index head) on; a worker claims
-// the lowest unclaimed indices, so every slot before the first claimed one is done or
-// being solved, and the oldest slot becomes done only through the worker that claimed it.
+// the lowest unclaimed indices and solves them in order, so every slot before the first
+// claimed one is done or being solved, and the oldest slot becomes done only through the
+// worker that claimed it. That worker never waits for room for long: its parts go out as
+// they come, which is what lets every other worker wait.
 class TRun {
  public:
   TRun(const TRunnerTasks& tasks, const TRunnerLimits& limits) : tasks_(tasks), limits_(limits) {}
@@ -44,32 +57,57 @@ class TRun {
     ~TJoinAtExit() {
       {
         const std::lock_guard<std::mutex> lock(run.mutex_);
-        run.finished_ = true;
+        run.Stop();
       }
-      run.workAvailable_.notify_all();
       for (std::thread& worker : workers) {
         worker.join();
       }
     }
   };
 
+  // The output of the puzzle in one slot while a worker solves it.
+  class TSlotOutput final : public TPuzzleOutput {
+   public:
+    TSlotOutput(TRun& run, std::size_t index) : run_(run), index_(index) {}
+    void TakePart(std::string& text) override { run_.TakePart(index_, text); }
+    void ThrowIfStopped() override {
+      if (run_.stopping_.load(std::memory_order_relaxed)) {
+        throw TRunStopped{};
+      }
+    }
+
+   private:
+    TRun& run_;
+    std::size_t index_;
+  };
+
   std::size_t End() const { return head_ + slots_.size(); }
   std::size_t Window() const { return std::max<std::size_t>(limits_.window, 1); }
+  TSlot& SlotAt(std::size_t index) { return slots_[index - head_]; }
+
+  // Called with the mutex held.
+  void Stop() {
+    stopping_ = true;
+    workAvailable_.notify_all();
+    roomFreed_.notify_all();
+  }
 
   void FeedAndDeliver() {
     std::unique_lock<std::mutex> lock(mutex_);
     bool inputEnded = false;
     for (;;) {
-      if (!slots_.empty() && slots_.front().done) {
-        DeliverDone(lock);
-      } else if (!inputEnded && slots_.size() < Window() &&
-                 waitingBytes_ <= limits_.maxWaitingBytes &&
+      if (!slots_.empty() && (slots_.front().done || !slots_.front().parts.empty())) {
+        if (!WriteOut(lock)) {
+          Stop();
+          return;
+        }
+      } else if (!inputEnded && slots_.size() < Window() && held_ <= limits_.maxWaitingBytes &&
                  (slots_.empty() || tasks_.inputAtHand())) {
         inputEnded = ReadOne(lock);
       } else if (inputEnded && slots_.empty()) {
         return;
       } else {
-        frontDone_.wait_for(lock, kTickInterval);
+        frontChanged_.wait_for(lock, kTickInterval);
         lock.unlock();
         tasks_.tick();
         lock.lock();
@@ -77,21 +115,44 @@ class TRun {
     }
   }
 
-  void DeliverDone(std::unique_lock<std::mutex>& lock) {
-    ready_.clear();
-    while (!slots_.empty() && slots_.front().done) {
-      waitingBytes_ -= slots_.front().solved.text.size();
-      ready_.emplace_back(std::move(slots_.front().solved), slots_.front().task.mark);
+  // Writes out the oldest puzzle's parts so far and every done puzzle from the oldest on;
+  // false when the output failed. The room they took is given back only once they are
+  // written and freed.
+  bool WriteOut(std::unique_lock<std::mutex>& lock) {
+    outgoing_.clear();
+    std::size_t bytes = 0;
+    while (!slots_.empty() && (slots_.front().done || !slots_.front().parts.empty())) {
+      TSlot& front = slots_.front();
+      TOutgoing& out = outgoing_.emplace_back();
+      out.parts.swap(front.parts);
+      bytes += front.partBytes;
+      front.partBytes = 0;
+      if (!front.done) {
+        break;
+      }
+      bytes += front.solved.text.size();
+      out.done = true;
+      out.solved = std::move(front.solved);
+      out.mark = front.task.mark;
       slots_.pop_front();
       ++head_;
     }
     lock.unlock();
-    for (auto& [solved, mark] : ready_) {
-      tasks_.deliver(std::move(solved), mark);
+    for (TOutgoing& out : outgoing_) {
+      for (const std::string& part : out.parts) {
+        tasks_.write(part);
+      }
+      if (out.done) {
+        tasks_.deliver(std::move(out.solved), out.mark);
+      }
     }
-    tasks_.delivered();
+    outgoing_.clear();
+    const bool written = tasks_.delivered();
     tasks_.tick();
     lock.lock();
+    held_ -= bytes;
+    roomFreed_.notify_all();
+    return written;
   }
 
   // Reads one puzzle at a time, so that results already done are written out between reads
@@ -103,19 +164,49 @@ class TRun {
     const bool ended = !tasks_.next(task);
     lock.lock();
     if (!ended) {
-      slots_.push_back(TSlot{task, {}, false});
+      slots_.push_back(TSlot{task, {}, 0, {}, false});
       workAvailable_.notify_one();
     }
     return ended;
   }
 
+  // The oldest puzzle may always hold a little, since its parts are on their way out;
+  // the others share what is left. Something always fits when nothing is held, so that the
+  // smallest limits still let a run go on.
+  bool HasRoom(std::size_t index, std::size_t bytes) {
+    if (index == head_) {
+      const std::size_t queued = SlotAt(index).partBytes;
+      return queued == 0 || queued + bytes <= limits_.headPartBytes;
+    }
+    return held_ == 0 || held_ + bytes <= limits_.maxWaitingBytes;
+  }
+
+  void WaitForRoom(std::unique_lock<std::mutex>& lock, std::size_t index, std::size_t bytes) {
+    roomFreed_.wait(lock, [&] { return stopping_ || HasRoom(index, bytes); });
+  }
+
+  void TakePart(std::size_t index, std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    WaitForRoom(lock, index, text.size());
+    if (stopping_) {
+      throw TRunStopped{};
+    }
+    TSlot& slot = SlotAt(index);
+    held_ += text.size();
+    slot.partBytes += text.size();
+    slot.parts.push_back(std::move(text));
+    text.clear();
+    if (index == head_) {
+      frontChanged_.notify_one();
+    }
+  }
+
   void WorkerLoop() {
     std::vector<TBoard> boards;
-    std::vector<TSolvedPuzzle> solved;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      workAvailable_.wait(lock, [this] { return finished_ || nextClaim_ < End(); });
-      if (nextClaim_ == End()) {
+      workAvailable_.wait(lock, [this] { return stopping_ || nextClaim_ < End(); });
+      if (stopping_) {
         return;
       }
       // Claiming several small puzzles at once keeps the lock out of the way; the share
@@ -127,24 +218,40 @@ class TRun {
       nextClaim_ += count;
       boards.clear();
       for (std::size_t i = first; i < first + count; ++i) {
-        boards.push_back(slots_[i - head_].task.board);
+        boards.push_back(SlotAt(i).task.board);
       }
-      lock.unlock();
-      solved.clear();
-      for (const TBoard& board : boards) {
-        solved.push_back(tasks_.solve(board));
-      }
-      lock.lock();
       for (std::size_t k = 0; k < count; ++k) {
-        TSlot& slot = slots_[first + k - head_];
-        waitingBytes_ += solved[k].text.size();
-        slot.solved = std::move(solved[k]);
-        slot.done = true;
-      }
-      if (first == head_) {
-        frontDone_.notify_one();
+        if (!Solve(lock, first + k, boards[k])) {
+          return;
+        }
       }
     }
+  }
+
+  // Solves the puzzle of slot index and stores its result; false when the run stopped.
+  bool Solve(std::unique_lock<std::mutex>& lock, std::size_t index, const TBoard& board) {
+    lock.unlock();
+    TSlotOutput output(*this, index);
+    TSolvedPuzzle solved;
+    try {
+      solved = tasks_.solve(board, output);
+    } catch (const TRunStopped&) {
+      lock.lock();
+      return false;
+    }
+    lock.lock();
+    WaitForRoom(lock, index, solved.text.size());
+    if (stopping_) {
+      return false;
+    }
+    TSlot& slot = SlotAt(index);
+    held_ += solved.text.size();
+    slot.solved = std::move(solved);
+    slot.done = true;
+    if (index == head_) {
+      frontChanged_.notify_one();
+    }
+    return true;
   }
 
   const TRunnerTasks& tasks_;
@@ -152,15 +259,17 @@ class TRun {
 
   std::mutex mutex_;
   std::condition_variable workAvailable_;
-  std::condition_variable frontDone_;
+  std::condition_variable frontChanged_;  // the oldest puzzle got a part or is done
+  std::condition_variable roomFreed_;     // held text was written, or the run is stopping
   std::deque<TSlot> slots_;
   std::size_t head_ = 0;
   std::size_t nextClaim_ = 0;
-  std::size_t waitingBytes_ = 0;
-  bool finished_ = false;
+  std::size_t held_ = 0;  // parts and results in slots and on their way out
+  // Written with the mutex held; read without it by searches that check for a stop.
+  std::atomic<bool> stopping_ = false;
 
   // Used by the calling thread only.
-  std::vector<std::pair<TSolvedPuzzle, std::uint64_t>> ready_;
+  std::vector<TOutgoing> outgoing_;
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "cli/puzzle_output.h"
 #include "cli/solve_puzzle.h"
 #include "engine/board.h"
 
@@ -22,27 +24,38 @@ struct TRunnerTasks {
   // false, next is called only once every puzzle read so far has been delivered, so that
   // no finished result waits for a slow input (a pipe, a terminal).
   std::function<bool()> inputAtHand;
-  // Called on the worker threads, several at a time.
-  std::function<TSolvedPuzzle(const TBoard& board)> solve;
-  // Called on the calling thread only, once per puzzle, in the order next gave them.
+  // Called on the worker threads, several at a time. May hand the start of the puzzle's text
+  // to output in parts while it runs (see TPuzzleOutput); the rest comes back in the result.
+  std::function<TSolvedPuzzle(const TBoard& board, TPuzzleOutput& output)> solve;
+  // Called on the calling thread only, with the parts of each puzzle's text in order and as
+  // soon as that puzzle is the oldest one not delivered.
+  std::function<void(const std::string& part)> write;
+  // Called on the calling thread only, once per puzzle, in the order next gave them, after
+  // the puzzle's parts.
   std::function<void(TSolvedPuzzle&& solved, std::uint64_t mark)> deliver;
-  // Called on the calling thread only, after each run of deliver calls and before next is
-  // called again.
-  std::function<void()> delivered;
+  // Called on the calling thread only, after each run of write and deliver calls and before
+  // next is called again. False when the output has failed: the run then stops at once,
+  // reading no more, abandoning the searches under way and delivering nothing more.
+  std::function<bool()> delivered;
   // Called on the calling thread now and then (about every 100 ms while waiting).
   std::function<void()> tick;
 };
 
 struct TRunnerLimits {
   int jobs = 1;  // worker threads, at least 1
-  // Reading pauses while this many puzzles are read but not yet delivered, or while more
-  // than maxWaitingBytes of solved text wait for an earlier puzzle, so that a long input
-  // never sits in memory whole.
+  // Reading pauses while this many puzzles are read but not yet delivered, so that a long
+  // input never sits in memory whole.
   std::size_t window = 4096;
-  std::size_t maxWaitingBytes = 64 * 1024 * 1024;
+  // The text held for puzzles after the oldest one not delivered: reading pauses while it
+  // is more, and a worker that would hold more waits until that puzzle is the oldest or
+  // there is room again. The oldest puzzle's parts go out as they come; its worker waits
+  // while more than headPartBytes of them are not yet written (a slow reader).
+  std::size_t maxWaitingBytes = 32 * 1024 * 1024;
+  std::size_t headPartBytes = 1024 * 1024;
 };
 
-// Runs until next has given out every puzzle and each has been delivered.
+// Runs until next has given out every puzzle and each has been delivered, or until
+// delivered says the output failed.
 void RunInOrder(const TRunnerTasks& tasks, const TRunnerLimits& limits);
 
 }  // namespace nonagrid

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -101,7 +100,7 @@ bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
     return read;
   }
   collectionBuffer_ = std::make_unique<TPrefixedStreambuf>(std::move(start), *in->rdbuf());
-  collection_ = std::make_unique<std::istream>(collectionBuffer_.get());
+  collection_ = std::make_unique<TCollectionLineReader>(*collectionBuffer_);
   lineNumber_ = 0;
   return false;
 }
@@ -128,16 +127,18 @@ bool TPuzzleSource::ReadGridFile(const std::string& name, std::istream& in, std:
   return true;
 }
 
-bool TPuzzleSource::InputAtHand() const {
-  return collection_ && collection_->rdbuf()->in_avail() > 0;
+bool TPuzzleSource::InputAtHand() const { return collection_ && collection_->InputAtHand(); }
+
+std::uint64_t TPuzzleSource::BytesRead() const {
+  return finishedBytes_ + (collection_ ? collection_->BytesRead() : 0);
 }
 
 bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
   errno = 0;
   TCellTexts texts;
-  while (ReadCollectionLine()) {
+  while (collection_->ReadLine()) {
     ++lineNumber_;
-    switch (ParseCollectionLine(std::string_view(line_.data(), lineLength_), texts)) {
+    switch (ParseCollectionLine(collection_->Line(), texts)) {
       case TCollectionLine::kPuzzle:
         board = BoardFromCellTexts(texts);
         return true;
@@ -149,36 +150,10 @@ bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
         break;
     }
   }
-  if (collection_->bad()) {
+  if (collection_->Failed()) {
     ReportReadError();
   }
   return false;
-}
-
-// Reads the next line of the collection, keeping its start in line_; false at the end of
-// the input or on a read error.
-bool TPuzzleSource::ReadCollectionLine() {
-  std::istream& in = *collection_;
-  in.getline(line_.data(), static_cast<std::streamsize>(line_.size()));
-  currentBytes_ += static_cast<std::uint64_t>(in.gcount());
-  if (in.bad()) {
-    return false;
-  }
-  if (in.fail()) {
-    if (in.gcount() == 0) {
-      return false;  // the end of the input
-    }
-    // A line longer than what is kept: skip the rest of it up to and including its LF.
-    lineLength_ = kKeptLineLength;
-    in.clear();
-    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    currentBytes_ += static_cast<std::uint64_t>(in.gcount());
-    return !in.bad();
-  }
-  // Without failing, getline stops at the LF, which it counts but does not keep, or at the
-  // end of the input.
-  lineLength_ = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
-  return true;
 }
 
 void TPuzzleSource::FinishInput() {
@@ -186,7 +161,6 @@ void TPuzzleSource::FinishInput() {
   collectionBuffer_.reset();
   file_.reset();
   finishedBytes_ += sizes_[nextInput_ - 1].value_or(0);
-  currentBytes_ = 0;
 }
 
 void TPuzzleSource::ReportFault(const std::string& message) {

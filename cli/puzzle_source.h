@@ -1,7 +1,6 @@
 // The puzzles of nonagrid-solve's inputs, one after another in input order.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +13,7 @@
 
 #include "cli/prefixed_streambuf.h"
 #include "engine/board.h"
+#include "puzzle_file/collection_line_reader.h"
 
 namespace nonagrid {
 
@@ -23,17 +23,14 @@ inline constexpr const char* kStandardInputName = "-";
 // Reads the inputs in turn. An input whose first line is 9 spaces or digits is a grid file
 // and gives one puzzle (read with ReadPuzzleFile; standard input and pipes, which cannot be
 // read twice, with ReadPuzzleStream);
-// any other input is a collection, one puzzle a line. Faults are reported through report,
-// one line each without its line end, and the reading goes on with the next line or input:
+// any other input is a collection, one puzzle a line, each line ended by LF, CR LF or CR. Faults
+// are reported through report, one line each without its line end, and the reading goes on with the
+// next line or input:
 //   "NAME:LINE: not a puzzle"      a collection line that is no puzzle, comment or empty line
 //   "NAME: <message>"              a grid file the reader refused
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
 class TPuzzleSource {
  public:
-  // Enough of a collection line to tell what it is: its 81 characters and one more, which
-  // may be the CR of a CR LF line end.
-  static constexpr std::size_t kKeptLineLength = 82;
-
   using TReport = std::function<void(const std::string& message)>;
 
   // names: the inputs in order, kStandardInputName for standardInput; none means standard
@@ -57,14 +54,13 @@ class TPuzzleSource {
 
   // For showing progress: the bytes of input read so far, and their total when every input
   // is a regular file (an estimate: the sizes are taken when reading starts).
-  std::uint64_t BytesRead() const { return finishedBytes_ + currentBytes_; }
+  std::uint64_t BytesRead() const;
   std::optional<std::uint64_t> TotalBytes() const { return totalBytes_; }
 
  private:
   bool OpenInput(const std::string& name, TBoard& board);
   bool ReadGridFile(const std::string& name, std::istream& in, std::string start, TBoard& board);
   bool NextCollectionPuzzle(TBoard& board);
-  bool ReadCollectionLine();
   void FinishInput();
   void ReportFault(const std::string& message);
   void ReportReadError();
@@ -78,17 +74,12 @@ class TPuzzleSource {
   std::string currentName_;
   std::unique_ptr<std::ifstream> file_;
   std::unique_ptr<TPrefixedStreambuf> collectionBuffer_;
-  std::unique_ptr<std::istream> collection_;
+  std::unique_ptr<TCollectionLineReader> collection_;
   std::int64_t lineNumber_ = 0;
-  // The start of the current collection line, without its line end; the rest of a long line
-  // is skipped unread into memory, however long it is.
-  std::array<char, kKeptLineLength + 1> line_{};
-  std::size_t lineLength_ = 0;
 
   std::int64_t linesSkipped_ = 0;
   bool inputFault_ = false;
   std::uint64_t finishedBytes_ = 0;
-  std::uint64_t currentBytes_ = 0;
   std::optional<std::uint64_t> totalBytes_;
 };
 

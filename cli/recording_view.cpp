@@ -18,6 +18,9 @@ void AppendColourName(std::string& out, TColor colour) {
 }  // namespace
 
 void TRecordingView::ShowBoard(const TBoard& board) {
+  if (output_ != nullptr) {
+    output_->ThrowIfStopped();
+  }
   lastBoard_ = board;
   ++shows_;
   if (lastCallWasBlack_) {
@@ -28,6 +31,7 @@ void TRecordingView::ShowBoard(const TBoard& board) {
     traceText_ += "show ";
     AppendBoardText(traceText_, board);
     traceText_ += '\n';
+    HandOverFullPart();
   }
 }
 
@@ -41,7 +45,20 @@ void TRecordingView::SetCellColor(int c, int r, TColor colour) {
     traceText_ += ' ';
     AppendColourName(traceText_, colour);
     traceText_ += '\n';
+    HandOverFullPart();
   }
+}
+
+// A part is handed over whole and a new one started at its full size, so that a trace of
+// any length costs at most about two parts of memory here.
+void TRecordingView::HandOverFullPart() {
+  if (output_ == nullptr || traceText_.size() < kTracePartBytes) {
+    return;
+  }
+  std::string full = std::move(traceText_);
+  traceText_.clear();
+  traceText_.reserve(kTracePartBytes + 128);
+  output_->TakePart(full);
 }
 
 // The search shows a board once on entering a level, once after fixing each digit it

@@ -1,10 +1,12 @@
 // The view nonagrid-solve hands to the search.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "cli/puzzle_output.h"
 #include "engine/engine.h"
 
 namespace nonagrid {
@@ -13,10 +15,15 @@ namespace nonagrid {
 // with tracing on writes every call as one line:
 //   show <the board as BoardText>
 //   color <c> <r> red|black
-// Meant for one search: counts and trace start empty and are never reset.
+// Meant for one search: counts and trace start empty and are never reset. With an output,
+// the trace goes to it in parts of about kTracePartBytes as it grows, and every board
+// shown gives the run a chance to stop the search.
 class TRecordingView final : public TSolveView {
  public:
-  explicit TRecordingView(bool trace) : trace_(trace) {}
+  static constexpr std::size_t kTracePartBytes = 16 * 1024;
+
+  explicit TRecordingView(bool trace, TPuzzleOutput* output = nullptr)
+      : trace_(trace), output_(output) {}
 
   void ShowBoard(const TBoard& board) override;
   void SetCellColor(int c, int r, TColor colour) override;
@@ -25,11 +32,14 @@ class TRecordingView final : public TSolveView {
   const TBoard& LastBoard() const { return lastBoard_; }
   std::int64_t Steps() const { return shows_; }
   std::int64_t Guesses() const;
-  // Empty unless tracing.
+  // Empty unless tracing; without an output the whole trace, else what was not handed over.
   std::string TakeTrace() { return std::move(traceText_); }
 
  private:
+  void HandOverFullPart();
+
   bool trace_;
+  TPuzzleOutput* output_;
   TBoard lastBoard_;
   std::int64_t shows_ = 0;
   std::int64_t showsAfterBlack_ = 0;

@@ -1,6 +1,9 @@
 #include "cli/solve_command.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <string>
 
 #include "cli/exit_status.h"
 #include "cli/ordered_runner.h"
@@ -10,6 +13,43 @@
 
 namespace nonagrid {
 namespace {
+
+// Writes the results and keeps the reason of the first failed write: the system's, taken
+// at once, before anything else can change errno.
+class TResultWriter {
+ public:
+  explicit TResultWriter(std::ostream& out) : out_(out) {}
+
+  void Write(const std::string& text) {
+    errno = 0;
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    NoteFailure();
+  }
+  // False once the output has failed.
+  bool Flush() {
+    errno = 0;
+    out_.flush();
+    NoteFailure();
+    return !Failed();
+  }
+  bool Failed() const { return !out_; }
+  // ": <the system's message>", or nothing when the system gave none.
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  void NoteFailure() {
+    if (!out_ && !noted_) {
+      noted_ = true;
+      if (errno != 0) {
+        reason_ = std::string(": ") + std::strerror(errno);
+      }
+    }
+  }
+
+  std::ostream& out_;
+  bool noted_ = false;
+  std::string reason_;
+};
 
 class TStopwatch {
  public:
@@ -41,29 +81,34 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     return true;
   };
   tasks.inputAtHand = [&source] { return source.InputAtHand(); };
-  tasks.solve = [&options](const TBoard& board) { return SolvePuzzle(board, options.output); };
+  tasks.solve = [&options](const TBoard& board, TPuzzleOutput& output) {
+    return SolvePuzzle(board, options.output, output);
+  };
+  TResultWriter writer(console.out);
+  tasks.write = [&writer](const std::string& part) { writer.Write(part); };
   tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t mark) {
-    console.out.write(solved.text.data(), static_cast<std::streamsize>(solved.text.size()));
+    writer.Write(solved.text);
     ++totals.puzzles;
     ++(solved.solved ? totals.solved : totals.unsolved);
     progress.puzzles = totals.puzzles;
     progress.bytesRead = mark;
   };
   // Each run of results goes out at once, so that a slow input sees its results as they are
-  // done, and messages on standard error never land inside a result line.
-  tasks.delivered = [&console] { console.out.flush(); };
+  // done, messages on standard error never land inside a result line, and a failed output
+  // ends the run without waiting for the end of the input.
+  tasks.delivered = [&writer] { return writer.Flush(); };
   tasks.tick = [&] { display.Update(progress, stopwatch.Seconds()); };
 
   TRunnerLimits limits;
   limits.jobs = options.jobs;
   RunInOrder(tasks, limits);
-  console.out.flush();
+  writer.Flush();
 
   display.Clear();
   totals.linesSkipped = source.LinesSkipped();
   bool fault = source.HadInputFault();
-  if (!console.out) {
-    console.err << "nonagrid-solve: cannot write the results\n";
+  if (writer.Failed()) {
+    console.err << "nonagrid-solve: cannot write the results" << writer.Reason() << '\n';
     fault = true;
   }
   console.err << SummaryLine(totals, stopwatch.Seconds()) << '\n';

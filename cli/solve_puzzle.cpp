@@ -6,8 +6,10 @@
 
 namespace nonagrid {
 
-TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options) {
-  TRecordingView view(options.trace);
+namespace {
+
+TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
+  TRecordingView view(options.trace, output);
   TResultFacts facts;
   facts.solved = Solve(board, view);
   facts.lastBoard = view.LastBoard();
@@ -19,6 +21,17 @@ TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options) {
   result.text = view.TakeTrace();
   AppendResultLine(result.text, facts, options.stats);
   return result;
+}
+
+}  // namespace
+
+TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options) {
+  return Solved(board, options, nullptr);
+}
+
+TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options,
+                          TPuzzleOutput& output) {
+  return Solved(board, options, &output);
 }
 
 }  // namespace nonagrid

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cli/puzzle_output.h"
 #include "engine/board.h"
 
 namespace nonagrid {
@@ -18,5 +19,9 @@ struct TSolvedPuzzle {
 };
 
 TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options);
+// The same, handing the trace over to output in parts as it grows, so that text holds only
+// the rest; throws TRunStopped when output says the run is stopping.
+TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options,
+                          TPuzzleOutput& output);
 
 }  // namespace nonagrid

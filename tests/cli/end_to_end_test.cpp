@@ -139,6 +139,18 @@ TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
   EXPECT_EQ(messages[2].rfind("2 puzzles, 2 solved, 0 unsolved, 2 lines skipped, ", 0), 0u);
 }
 
+// A first line of nine characters that are not spaces or digits starts a collection, not
+// a grid file, and lone CRs end its lines.
+TEST(EndToEnd, ReadsACollectionThatStartsWithANineCharacterComment) {
+  const std::string puzzle(test::kEasyPuzzle);
+  const TScratchDir dir("input");
+  const std::string file = dir.Write("cr.txt", "# 9 chars\r" + puzzle + "\r" + puzzle + "\r");
+  const TProcess run = RunSolver({file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string solved = std::string(test::kSolvedGrid) + " solved\n";
+  EXPECT_EQ(run.out, solved + solved);
+}
+
 // The grid file's rectangle leaves "68" in four cells; the first, (2,1), is guessed 6 and
 // the child's reduction completes the grid.
 TEST(EndToEnd, TracesAGridFile) {

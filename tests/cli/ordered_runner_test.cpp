@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,10 +24,21 @@ struct TRunnerCase {
 
 class OrderedRunner : public ::testing::TestWithParam<TRunnerCase> {};
 
+// The text a puzzle's solve hands over in parts before its result: none for some numbers,
+// several for others.
+std::vector<std::string> PartsOf(int number) {
+  std::vector<std::string> parts;
+  for (int k = 0; k < number % 4; ++k) {
+    parts.push_back("part " + std::to_string(number) + "." + std::to_string(k) + "\n");
+  }
+  return parts;
+}
+
 // Each puzzle carries its number in a cell; solving takes longer for some numbers than for
 // others, so the threads finish out of order, and the results must still come in order,
-// within the window, each run of them closed by delivered before the next read. When the
-// input may keep next waiting, every result read must be out before next is called.
+// each after its parts, within the window, each run of them closed by delivered before the
+// next read. When the input may keep next waiting, every result read must be out before
+// next is called.
 TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   const TRunnerCase& test = GetParam();
   constexpr int kPuzzles = 600;
@@ -35,6 +47,7 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   int mostInFlight = 0;
   bool runOpen = false;
   std::vector<std::string> texts;
+  std::string partsWritten;
   std::vector<std::uint64_t> marks;
 
   TRunnerTasks tasks;
@@ -53,13 +66,23 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
     ++read;
     return true;
   };
-  tasks.solve = [](const TBoard& board) {
+  tasks.solve = [](const TBoard& board, TPuzzleOutput& output) {
     const int number = std::stoi(std::string(board.Cell(1, 1)));
+    for (std::string part : PartsOf(number)) {
+      output.ThrowIfStopped();
+      output.TakePart(part);
+      EXPECT_TRUE(part.empty());
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(number % 7 == 0 ? 300 : 10));
     return TSolvedPuzzle{number % 2 == 0, std::to_string(number) + "\n"};
   };
+  tasks.write = [&](const std::string& part) {
+    partsWritten += part;
+    runOpen = true;
+  };
   tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t mark) {
-    texts.push_back(solved.text);
+    texts.push_back(partsWritten + solved.text);
+    partsWritten.clear();
     marks.push_back(mark);
     EXPECT_EQ(solved.solved, delivered % 2 == 0);
     ++delivered;
@@ -69,6 +92,7 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   tasks.delivered = [&] {
     EXPECT_TRUE(runOpen);
     runOpen = false;
+    return true;
   };
   tasks.tick = [] {};
 
@@ -76,7 +100,11 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
 
   ASSERT_EQ(texts.size(), static_cast<std::size_t>(kPuzzles));
   for (int i = 0; i < kPuzzles; ++i) {
-    EXPECT_EQ(texts[i], std::to_string(i) + "\n");
+    std::string expected;
+    for (const std::string& part : PartsOf(i)) {
+      expected += part;
+    }
+    EXPECT_EQ(texts[i], expected + std::to_string(i) + "\n");
     EXPECT_EQ(marks[i], static_cast<std::uint64_t>(i) * 10);
   }
   EXPECT_LE(mostInFlight, static_cast<int>(test.window));
@@ -90,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, OrderedRunner,
                                            TRunnerCase{"WindowOfOne", 3, 1, 1 << 20},
                                            TRunnerCase{"SmallWindow", 4, 7, 1 << 20},
                                            TRunnerCase{"FewWaitingBytes", 4, 4096, 1},
+                                           TRunnerCase{"FewBytesOnOneJob", 1, 4096, 1},
                                            TRunnerCase{"InputNotAtHand", 3, 4096, 1 << 20, false}),
                          TCaseName());
 
@@ -97,13 +126,92 @@ TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   int delivered = 0;
   TRunnerTasks tasks;
   tasks.next = [](TPuzzleTask&) { return false; };
-  tasks.solve = [](const TBoard&) { return TSolvedPuzzle{}; };
+  tasks.solve = [](const TBoard&, TPuzzleOutput&) { return TSolvedPuzzle{}; };
   tasks.inputAtHand = [] { return false; };
+  tasks.write = [](const std::string&) {};
   tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
-  tasks.delivered = [] {};
+  tasks.delivered = [] { return true; };
   tasks.tick = [] {};
   RunInOrder(tasks, TRunnerLimits{4, 16, 1024});
   EXPECT_EQ(delivered, 0);
+}
+
+// Workers that run ahead wait for room: the text handed over and not yet written never goes
+// beyond what the limits allow, however slowly it is written.
+TEST(OrderedRunner, KeepsTheHeldTextWithinTheLimits) {
+  constexpr int kPuzzles = 40;
+  constexpr std::size_t kPart = 1000;
+  const TRunnerLimits limits{3, 4096, 20 * kPart, 5 * kPart};
+  std::mutex mutex;
+  std::size_t held = 0;
+  std::size_t mostHeld = 0;
+  int read = 0;
+  int delivered = 0;
+
+  TRunnerTasks tasks;
+  tasks.next = [&](TPuzzleTask&) { return read++ < kPuzzles; };
+  tasks.inputAtHand = [] { return true; };
+  tasks.solve = [&](const TBoard&, TPuzzleOutput& output) {
+    for (int k = 0; k < 100; ++k) {
+      std::string part(kPart, 'x');
+      output.TakePart(part);
+      const std::lock_guard<std::mutex> lock(mutex);
+      held += kPart;
+      mostHeld = std::max(mostHeld, held);
+    }
+    return TSolvedPuzzle{true, "done\n"};
+  };
+  tasks.write = [&](const std::string& part) {
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+    const std::lock_guard<std::mutex> lock(mutex);
+    held -= part.size();
+  };
+  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.delivered = [] { return true; };
+  tasks.tick = [] {};
+
+  RunInOrder(tasks, limits);
+
+  EXPECT_EQ(delivered, kPuzzles);
+  EXPECT_EQ(held, 0u);
+  // The others' share, what the oldest may queue, and what it has taken out for writing.
+  EXPECT_LE(mostHeld, limits.maxWaitingBytes + 2 * limits.headPartBytes);
+}
+
+// Once delivered says the output failed, nothing more is read or delivered, and searches
+// under way end through TRunStopped instead of running on.
+TEST(OrderedRunner, StopsAtOnceWhenTheOutputFails) {
+  int read = 0;
+  int delivered = 0;
+  int runs = 0;
+  TRunnerTasks tasks;
+  tasks.next = [&](TPuzzleTask& task) {
+    task.board.SetCell(1, 1, std::to_string(read++));
+    return true;  // an endless input
+  };
+  tasks.inputAtHand = [] { return true; };
+  tasks.solve = [](const TBoard& board, TPuzzleOutput& output) {
+    if (board.Cell(1, 1) != "0") {
+      for (;;) {  // a search that would never end
+        output.ThrowIfStopped();
+        std::this_thread::yield();
+      }
+    }
+    return TSolvedPuzzle{true, "0\n"};
+  };
+  tasks.write = [](const std::string&) {};
+  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.delivered = [&] {
+    ++runs;
+    return false;
+  };
+  tasks.tick = [] {};
+
+  RunInOrder(tasks, TRunnerLimits{2, 64, 1024, 1024});
+
+  EXPECT_EQ(delivered, 1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_LE(read, 64);
 }
 
 }  // namespace

@@ -80,6 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusCase{"BadLineOutranksUnsolved", kBroken + "\n" + kLetter + "\n", kExitBadInput, 1}),
     TCaseName());
 
+struct TLineEndCase {
+  const char* name;
+  std::string input;
+};
+
+class SolveCommandLineEnds : public ::testing::TestWithParam<TLineEndCase> {};
+
+// Every puzzle is solved, whatever ends its line; none is lost into the line before it.
+TEST_P(SolveCommandLineEnds, EndCollectionLines) {
+  const TRun run = RunCommand(Files({}), GetParam().input);
+  EXPECT_EQ(run.out, kEasySolved + kEasySolved + kEasySolved);
+  EXPECT_EQ(run.status, kExitAllSolved) << run.err;
+  EXPECT_EQ(run.err.rfind("3 puzzles, 3 solved, 0 unsolved, 0 lines skipped, ", 0), 0u) << run.err;
+}
+
+std::string ThreeEasy(const std::string& lineEnd) {
+  return kEasy + lineEnd + kEasy + lineEnd + kEasy + lineEnd;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, SolveCommandLineEnds,
+    ::testing::Values(TLineEndCase{"Lf", ThreeEasy("\n")}, TLineEndCase{"CrLf", ThreeEasy("\r\n")},
+                      TLineEndCase{"LoneCr", ThreeEasy("\r")},
+                      TLineEndCase{"Mixed", kEasy + "\r" + kEasy + "\r\n" + kEasy + "\n"},
+                      TLineEndCase{"NoLastLineEnd", kEasy + "\r" + kEasy + "\r" + kEasy},
+                      TLineEndCase{"RatingsAfterThePuzzles", ThreeEasy(" 1.5\r")},
+                      TLineEndCase{"CommentFirst", "# three easy ones\r" + ThreeEasy("\r")},
+                      TLineEndCase{"EmptyLinesBetween",
+                                   "\r\r\n\n" + kEasy + "\r\r" + kEasy + "\n\r" + kEasy},
+                      // Nine characters, as a grid file's first row has, but not spaces or digits.
+                      TLineEndCase{"NineCharacterCommentFirst", "# 9 chars\r" + ThreeEasy("\r")},
+                      TLineEndCase{"NineCharacterCommentFirstLf", "#23456789\n" + ThreeEasy("\n")}),
+    test::TCaseName());
+
+// A lone CR ends a line for the line numbers of the messages too.
+TEST(SolveCommand, CountsLinesEndedByALoneCr) {
+  const TRun run = RunCommand(Files({}), kEasy + "\r" + kLetter + "\r\n" + kLetter + "\r" + kEasy);
+  EXPECT_EQ(run.out, kEasySolved + kEasySolved);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(run.err.rfind("-:2: not a puzzle\n-:3: not a puzzle\n2 puzzles, 2 solved", 0), 0u)
+      << run.err;
+}
+
 TEST(SolveCommand, ReportsBadLinesAndGoesOn) {
   const std::string input = "# easy ones\r\n" + kEasy + "\r\n\r\n" + kLetter + "\r\n" +
                             kEasy.substr(0, 80) + "\r\n" + kBroken + "\r\n";

@@ -1,0 +1,83 @@
+// A failed output ends nonagrid-solve at once, even while its input has no end (POSIX only:
+// the solver runs as a child process fed through a pipe).
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+#include "spawned_solver.h"
+
+namespace nonagrid {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: the tests may run under a sanitizer and beside other tests. A solver that does
+// not notice the failure never ends and is stopped here.
+constexpr auto kTimeOut = 60s;
+
+enum class TOutput { kDevFull, kClosedPipe };
+
+struct TFailureCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  TOutput output;
+  const char* reason;
+};
+
+class OutputFailure : public ::testing::TestWithParam<TFailureCase> {
+ private:
+  test::TIgnoreSigpipe ignoreSigpipe_;
+};
+
+TEST_P(OutputFailure, EndsTheRunAtOnceWithItsReason) {
+  const TFailureCase& test = GetParam();
+  test::TSpawnedSolver solver(test.arguments, "",
+                              test.output == TOutput::kDevFull ? "/dev/full" : "");
+  if (test.output == TOutput::kClosedPipe) {
+    solver.CloseOutput();
+  }
+  // Puzzles without end, until the solver stops reading.
+  std::thread writer([&solver] {
+    std::string block;
+    for (int i = 0; i < 100; ++i) {
+      block += std::string(test::kEasyPuzzle) + "\n";
+    }
+    while (solver.WriteInput(block)) {
+    }
+  });
+  std::string errors;
+  const bool ended = solver.ReadErrorsUntilEnd(kTimeOut, errors);
+  if (!ended) {
+    solver.Kill();
+  }
+  writer.join();
+  const int status = solver.Wait();
+
+  EXPECT_TRUE(ended) << "still running after " << kTimeOut.count() << " s";
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(errors.rfind(
+                std::string("nonagrid-solve: cannot write the results: ") + test.reason + "\n", 0),
+            0u)
+      << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFailure,
+    ::testing::Values(
+        TFailureCase{
+            "DevFullOneJob", {"--jobs", "1"}, TOutput::kDevFull, "No space left on device"},
+        TFailureCase{
+            "DevFullTwoJobs", {"--jobs", "2"}, TOutput::kDevFull, "No space left on device"},
+        TFailureCase{"ClosedPipeOneJob", {"--jobs", "1"}, TOutput::kClosedPipe, "Broken pipe"},
+        TFailureCase{"ClosedPipeTwoJobsTrace",
+                     {"--trace", "--jobs", "2"},
+                     TOutput::kClosedPipe,
+                     "Broken pipe"}),
+    test::TCaseName());
+
+}  // namespace
+}  // namespace nonagrid

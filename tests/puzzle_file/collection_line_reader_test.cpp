@@ -1,0 +1,112 @@
+#include "puzzle_file/collection_line_reader.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace nonagrid {
+namespace {
+
+struct TSplitCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+class CollectionLineReader : public ::testing::TestWithParam<TSplitCase> {};
+
+TEST_P(CollectionLineReader, SplitsAtEveryKindOfLineEnd) {
+  const TSplitCase& test = GetParam();
+  std::stringbuf source(test.text);
+  TCollectionLineReader reader(source);
+  std::vector<std::string> lines;
+  while (reader.ReadLine()) {
+    lines.emplace_back(reader.Line());
+  }
+  EXPECT_EQ(lines, test.lines);
+  EXPECT_FALSE(reader.Failed());
+  EXPECT_EQ(reader.BytesRead(), test.text.size());
+}
+
+const std::string kLong = std::string(81, '1') + " rated 9.9";
+const std::string kKept(81, '1');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CollectionLineReader,
+    ::testing::Values(TSplitCase{"Empty", "", {}}, TSplitCase{"Lf", "a\nb\n", {"a", "b"}},
+                      TSplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      TSplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
+                      TSplitCase{"Mixed", "a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+                      TSplitCase{"NoLastLineEnd", "a\nb", {"a", "b"}},
+                      TSplitCase{"EmptyLines", "\n\r\n\r\r\n", {"", "", "", ""}},
+                      TSplitCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+                      TSplitCase{"LongLinesKeepTheirStart",
+                                 kLong + "\r" + kLong + "\r\n" + kLong,
+                                 {kKept, kKept, kKept}},
+                      TSplitCase{
+                          "NulBytes", std::string("a\0b\rc", 5), {std::string("a\0b", 3), "c"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A stream buffer that gives its text one byte a read and tells nothing of what follows,
+// as a slow pipe does.
+class TTrickleBuffer : public std::streambuf {
+ public:
+  explicit TTrickleBuffer(std::string text) : text_(std::move(text)) {}
+  void Append(const std::string& more) { text_ += more; }
+
+ protected:
+  int_type underflow() override {
+    if (next_ == text_.size()) {
+      return traits_type::eof();
+    }
+    current_ = text_[next_++];
+    setg(&current_, &current_, &current_ + 1);
+    return traits_type::to_int_type(current_);
+  }
+
+ private:
+  std::string text_;
+  std::size_t next_ = 0;
+  char current_ = 0;
+};
+
+// After "a\r" the reader cannot know whether a LF follows; it must return the line instead of
+// waiting, and take the LF as part of that line end when it comes.
+TEST(CollectionLineReaderTrickle, EndsALineAtItsCrWithoutWaitingForTheLf) {
+  TTrickleBuffer source("a\r");
+  TCollectionLineReader reader(source);
+  ASSERT_TRUE(reader.ReadLine());
+  EXPECT_EQ(reader.Line(), "a");
+  EXPECT_FALSE(reader.InputAtHand());
+  source.Append("\nb\r\n");
+  ASSERT_TRUE(reader.ReadLine());
+  EXPECT_EQ(reader.Line(), "b");
+  EXPECT_FALSE(reader.ReadLine());
+  EXPECT_EQ(reader.BytesRead(), 6u);
+}
+
+TEST(CollectionLineReaderAtHand, TakesTheLfOfACrLfThatHasCome) {
+  std::stringbuf source("a\r\n");
+  TCollectionLineReader reader(source);
+  ASSERT_TRUE(reader.ReadLine());
+  EXPECT_FALSE(reader.InputAtHand());
+}
+
+class TFailingBuffer : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::runtime_error("read failed"); }
+};
+
+TEST(CollectionLineReaderFailure, ReportsAFailedRead) {
+  TFailingBuffer source;
+  TCollectionLineReader reader(source);
+  EXPECT_FALSE(reader.ReadLine());
+  EXPECT_TRUE(reader.Failed());
+  EXPECT_FALSE(reader.ReadLine());
+}
+
+}  // namespace
+}  // namespace nonagrid
