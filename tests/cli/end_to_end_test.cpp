@@ -143,7 +143,7 @@ TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
 // a grid file, and lone CRs end its lines.
 TEST(EndToEnd, ReadsACollectionThatStartsWithANineCharacterComment) {
   const std::string puzzle(test::kEasyPuzzle);
-  const TScratchDir dir("input");
+  const TScratchFolder dir;
   const std::string file = dir.Write("cr.txt", "# 9 chars\r" + puzzle + "\r" + puzzle + "\r");
   const TProcess run = RunSolver({file});
   EXPECT_EQ(run.status, 0) << run.err;

@@ -10,7 +10,7 @@
 #include "cli_test_support.h"
 #include "spawned_solver.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -30,13 +30,12 @@ struct TFailureCase {
 
 class OutputFailure : public ::testing::TestWithParam<TFailureCase> {
  private:
-  test::TIgnoreSigpipe ignoreSigpipe_;
+  TIgnoreSigpipe ignoreSigpipe_;
 };
 
 TEST_P(OutputFailure, EndsTheRunAtOnceWithItsReason) {
   const TFailureCase& test = GetParam();
-  test::TSpawnedSolver solver(test.arguments, "",
-                              test.output == TOutput::kDevFull ? "/dev/full" : "");
+  TSpawnedSolver solver(test.arguments, "", test.output == TOutput::kDevFull ? "/dev/full" : "");
   if (test.output == TOutput::kClosedPipe) {
     solver.CloseOutput();
   }
@@ -44,7 +43,7 @@ TEST_P(OutputFailure, EndsTheRunAtOnceWithItsReason) {
   std::thread writer([&solver] {
     std::string block;
     for (int i = 0; i < 100; ++i) {
-      block += std::string(test::kEasyPuzzle) + "\n";
+      block += std::string(kEasyPuzzle) + "\n";
     }
     while (solver.WriteInput(block)) {
     }
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--trace", "--jobs", "2"},
                      TOutput::kClosedPipe,
                      "Broken pipe"}),
-    test::TCaseName());
+    TCaseName());
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nine characters, as a grid file's first row has, but not spaces or digits.
                       TLineEndCase{"NineCharacterCommentFirst", "# 9 chars\r" + ThreeEasy("\r")},
                       TLineEndCase{"NineCharacterCommentFirstLf", "#23456789\n" + ThreeEasy("\n")}),
-    test::TCaseName());
+    TCaseName());
 
 // A lone CR ends a line for the line numbers of the messages too.
 TEST(SolveCommand, CountsLinesEndedByALoneCr) {

@@ -11,7 +11,7 @@
 #include "cli_test_support.h"
 #include "spawned_solver.h"
 
-namespace nonagrid {
+namespace nonagrid::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -30,16 +30,16 @@ const std::string kHard =
 
 class TraceMemory : public ::testing::Test {
  private:
-  test::TIgnoreSigpipe ignoreSigpipe_;
+  TIgnoreSigpipe ignoreSigpipe_;
 };
 
 // The trace of a search comes out as the search goes, not in one piece at its end: well
 // past the bound of output is read while the search is still far from done.
 TEST_F(TraceMemory, StreamsALongTrace) {
   constexpr std::size_t kEnoughBytes = 3 * kMostKilobytes * 1024ull / 2;
-  const test::TScratchDir dir;
+  const TScratchFolder dir;
   const std::string input = dir.Write("unsolvable.txt", kUnsolvable + "\n");
-  test::TSpawnedSolver solver({"--trace", "--jobs", "1", input}, "/dev/null", "");
+  TSpawnedSolver solver({"--trace", "--jobs", "1", input}, "/dev/null", "");
   std::size_t bytes = 0;
   long peak = 0;
   const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
@@ -59,7 +59,7 @@ TEST_F(TraceMemory, StreamsALongTrace) {
 // result comes.
 TEST_F(TraceMemory, WaitsForAStalledReader) {
   constexpr int kCopies = 16;  // about 100 MB of trace
-  test::TSpawnedSolver solver({"--trace", "--jobs", "2"}, "", "");
+  TSpawnedSolver solver({"--trace", "--jobs", "2"}, "", "");
   std::string input;
   for (int i = 0; i < kCopies; ++i) {
     input += kHard + "\n";
@@ -69,12 +69,12 @@ TEST_F(TraceMemory, WaitsForAStalledReader) {
 
   // Stalled until the solver waits with every thread asleep (or has gone past the bound).
   const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
-  test::TSpawnedSolver::TActivity before = solver.Activity();
+  TSpawnedSolver::TActivity before = solver.Activity();
   long peak = 0;
   for (;;) {
     std::string none;
     solver.ReadErrorsUntilEnd(kPollInterval, none);
-    const test::TSpawnedSolver::TActivity now = solver.Activity();
+    const TSpawnedSolver::TActivity now = solver.Activity();
     peak = solver.PeakKilobytes();
     if ((now.asleep && now == before) || peak > kMostKilobytes ||
         std::chrono::steady_clock::now() > deadline) {
@@ -102,4 +102,4 @@ TEST_F(TraceMemory, WaitsForAStalledReader) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test

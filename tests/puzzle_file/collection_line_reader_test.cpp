@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-namespace nonagrid {
+#include "tests/support/case_name.h"
+
+namespace nonagrid::test {
 namespace {
 
 struct TSplitCase {
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {kKept, kKept, kKept}},
                       TSplitCase{
                           "NulBytes", std::string("a\0b\rc", 5), {std::string("a\0b", 3), "c"}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    TCaseName());
 
 // A stream buffer that gives its text one byte a read and tells nothing of what follows,
 // as a slow pipe does.
@@ -109,4 +111,4 @@ TEST(CollectionLineReaderFailure, ReportsAFailedRead) {
 }
 
 }  // namespace
-}  // namespace nonagrid
+}  // namespace nonagrid::test
