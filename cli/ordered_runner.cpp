@@ -19,8 +19,9 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 struct TSlot {
   TPuzzleTask task;
   std::vector<std::string> parts;  // handed over by the search and not yet taken for writing
-  std::size_t partBytes = 0;
+  std::size_t partBytes = 0;       // the memory they take
   TSolvedPuzzle solved;
+  std::size_t solvedBytes = 0;
   bool done = false;
 };
 
@@ -130,7 +131,7 @@ class TRun {
       if (!front.done) {
         break;
       }
-      bytes += front.solved.text.size();
+      bytes += front.solvedBytes;
       out.done = true;
       out.solved = std::move(front.solved);
       out.mark = front.task.mark;
@@ -164,7 +165,7 @@ class TRun {
     const bool ended = !tasks_.next(task);
     lock.lock();
     if (!ended) {
-      slots_.push_back(TSlot{task, {}, 0, {}, false});
+      slots_.push_back(TSlot{task, {}, 0, {}, 0, false});
       workAvailable_.notify_one();
     }
     return ended;
@@ -185,15 +186,17 @@ class TRun {
     roomFreed_.wait(lock, [&] { return stopping_ || HasRoom(index, bytes); });
   }
 
+  // Text is counted by the memory it takes, its capacity, which may be well over its size.
   void TakePart(std::size_t index, std::string& text) {
+    const std::size_t bytes = text.capacity();
     std::unique_lock<std::mutex> lock(mutex_);
-    WaitForRoom(lock, index, text.size());
+    WaitForRoom(lock, index, bytes);
     if (stopping_) {
       throw TRunStopped{};
     }
     TSlot& slot = SlotAt(index);
-    held_ += text.size();
-    slot.partBytes += text.size();
+    held_ += bytes;
+    slot.partBytes += bytes;
     slot.parts.push_back(std::move(text));
     text.clear();
     if (index == head_) {
@@ -240,12 +243,14 @@ class TRun {
       return false;
     }
     lock.lock();
-    WaitForRoom(lock, index, solved.text.size());
+    const std::size_t bytes = solved.text.capacity();
+    WaitForRoom(lock, index, bytes);
     if (stopping_) {
       return false;
     }
     TSlot& slot = SlotAt(index);
-    held_ += solved.text.size();
+    held_ += bytes;
+    slot.solvedBytes = bytes;
     slot.solved = std::move(solved);
     slot.done = true;
     if (index == head_) {

@@ -50,7 +50,7 @@ struct TRunnerLimits {
   // is more, and a worker that would hold more waits until that puzzle is the oldest or
   // there is room again. The oldest puzzle's parts go out as they come; its worker waits
   // while more than headPartBytes of them are not yet written (a slow reader).
-  std::size_t maxWaitingBytes = 32 * 1024 * 1024;
+  std::size_t maxWaitingBytes = 24 * 1024 * 1024;
   std::size_t headPartBytes = 1024 * 1024;
 };
 

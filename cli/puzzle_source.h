@@ -23,9 +23,9 @@ inline constexpr const char* kStandardInputName = "-";
 // Reads the inputs in turn. An input whose first line is 9 spaces or digits is a grid file
 // and gives one puzzle (read with ReadPuzzleFile; standard input and pipes, which cannot be
 // read twice, with ReadPuzzleStream);
-// any other input is a collection, one puzzle a line, each line ended by LF, CR LF or CR. Faults
-// are reported through report, one line each without its line end, and the reading goes on with the
-// next line or input:
+// any other input is a collection, one puzzle a line, each line ended by LF, CR LF or CR.
+// Faults are reported through report, one line each without its line end, and the reading
+// goes on with the next line or input:
 //   "NAME:LINE: not a puzzle"      a collection line that is no puzzle, comment or empty line
 //   "NAME: <message>"              a grid file the reader refused
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"

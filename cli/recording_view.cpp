@@ -17,6 +17,12 @@ void AppendColourName(std::string& out, TColor colour) {
 
 }  // namespace
 
+TRecordingView::TRecordingView(bool trace, TPuzzleOutput* output) : trace_(trace), output_(output) {
+  if (trace_ && output_ != nullptr) {
+    traceText_.reserve(kTracePartBytes + 128);
+  }
+}
+
 void TRecordingView::ShowBoard(const TBoard& board) {
   if (output_ != nullptr) {
     output_->ThrowIfStopped();

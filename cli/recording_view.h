@@ -20,10 +20,10 @@ namespace nonagrid {
 // shown gives the run a chance to stop the search.
 class TRecordingView final : public TSolveView {
  public:
-  static constexpr std::size_t kTracePartBytes = 16 * 1024;
+  // Small, since every search under way holds a part in the making: 1024 jobs hold 8 MB.
+  static constexpr std::size_t kTracePartBytes = 8 * 1024;
 
-  explicit TRecordingView(bool trace, TPuzzleOutput* output = nullptr)
-      : trace_(trace), output_(output) {}
+  explicit TRecordingView(bool trace, TPuzzleOutput* output = nullptr);
 
   void ShowBoard(const TBoard& board) override;
   void SetCellColor(int c, int r, TColor colour) override;

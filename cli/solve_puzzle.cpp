@@ -20,6 +20,11 @@ TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzle
   result.solved = facts.solved;
   result.text = view.TakeTrace();
   AppendResultLine(result.text, facts, options.stats);
+  if (output != nullptr) {
+    // The rest of a handed-over trace sits in a string made for a whole part; results wait
+    // by the thousand, so each keeps only what it needs.
+    result.text.shrink_to_fit();
+  }
   return result;
 }
 
