@@ -1,7 +1,9 @@
 #include "cli/solve_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -50,6 +52,18 @@ class TResultWriter {
   bool noted_ = false;
   std::string reason_;
 };
+
+// Resident memory stays under 64 MB: the text that waits gets what the program, its window
+// of puzzles and its searches leave, and every search under way takes its stack, its board
+// copies and a trace part in the making.
+std::size_t WaitingBytesFor(int jobs) {
+  constexpr std::size_t kMostWaitingBytes = 24 * 1024 * 1024;
+  constexpr std::size_t kLeastWaitingBytes = 4 * 1024 * 1024;
+  constexpr std::size_t kBytesPerJob = 20 * 1024;
+  const std::size_t searches = static_cast<std::size_t>(std::max(jobs, 1)) * kBytesPerJob;
+  return searches >= kMostWaitingBytes - kLeastWaitingBytes ? kLeastWaitingBytes
+                                                            : kMostWaitingBytes - searches;
+}
 
 class TStopwatch {
  public:
@@ -101,6 +115,7 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
 
   TRunnerLimits limits;
   limits.jobs = options.jobs;
+  limits.maxWaitingBytes = WaitingBytesFor(options.jobs);
   RunInOrder(tasks, limits);
   writer.Flush();
 
