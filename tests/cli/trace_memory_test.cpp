@@ -28,7 +28,20 @@ const std::string kUnsolvable =
 const std::string kHard =
     "1...49....6.3.................5..1.74.2....9.3.........7.6..9........42........1.";
 
+// AddressSanitizer keeps freed memory in quarantine and adds its shadow: the solver's
+// resident size then says nothing about the program's own bound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 class TraceMemory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "memory is not the program's own under ASan";
+  }
+
  private:
   TIgnoreSigpipe ignoreSigpipe_;
 };
