@@ -1,1 +1,6 @@
-# The Windows-only tests of the window: the guard's mutex and the real window under Wine.
+# The Windows-only tests of the window: the guard's named mutex, and the real program under
+# the system's own platform plugin (on Wine, an X display), watched through Win32 calls.
+nonagrid_ui_test(instance_guard_windows_test instance_guard_windows_test.cpp)
+target_compile_definitions(instance_guard_windows_test PRIVATE
+  GUARD_HOLDER_BINARY="$<TARGET_FILE:instance_guard_holder>")
+add_dependencies(instance_guard_windows_test instance_guard_holder)
