@@ -4,3 +4,7 @@ nonagrid_ui_test(instance_guard_windows_test instance_guard_windows_test.cpp)
 target_compile_definitions(instance_guard_windows_test PRIVATE
   GUARD_HOLDER_BINARY="$<TARGET_FILE:instance_guard_holder>")
 add_dependencies(instance_guard_windows_test instance_guard_holder)
+
+nonagrid_ui_test(window_windows_test window_windows_test.cpp)
+target_compile_definitions(window_windows_test PRIVATE NONAGRID_BINARY="$<TARGET_FILE:nonagrid>")
+add_dependencies(window_windows_test nonagrid)
