@@ -23,7 +23,8 @@ void InstanceGuardTest::secondProcessIsRefusedWhileTheFirstRuns() {
   QCOMPARE(first.takeGuard(runtimeDir.path()), QByteArray("taken"));
   Holder second;
   QCOMPARE(second.takeGuard(runtimeDir.path()), QByteArray("refused"));
-  QVERIFY(second.waitForFinished(kWaitMs));
+  // waitForFinished() is false for a process already seen to finish while its answer was read.
+  QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(kWaitMs));
   QCOMPARE(first.state(), QProcess::Running);
 }
 
