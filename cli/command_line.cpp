@@ -42,6 +42,8 @@ int DefaultJobs() {
 TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                               std::ostream& err) {
   CLI::App app(kDescription, "nonagrid-solve");
+  // On Windows CLI11 would take "/name" for an option; here it is an absolute path.
+  app.allow_windows_style_options(false);
   app.footer(kFooter);
   app.set_version_flag("--version", std::string("nonagrid-solve ") + NONAGRID_VERSION);
 

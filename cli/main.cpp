@@ -1,35 +1,43 @@
 // nonagrid-solve: runs the Nonagrid search over puzzle collections and grid files.
+#include <exception>
 #include <iostream>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <string>
+#include <vector>
 
 #include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/exit_status.h"
 #include "cli/solve_command.h"
 
 namespace {
 
-// 1 is standard output and 2 standard error, on POSIX and Windows alike.
-bool IsTerminal(int descriptor) {
-#ifdef _WIN32
-  return _isatty(descriptor) != 0;
-#else
-  return isatty(descriptor) == 1;
-#endif
+int Run(int argc, char** argv) {
+  nonagrid::UseBinaryStandardStreams();
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> arguments = nonagrid::Utf8Arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const nonagrid::TCommandLine commandLine = nonagrid::ParseCommandLine(
+      static_cast<int>(pointers.size()), pointers.data(), std::cout, std::cerr);
+  if (!commandLine.options) {
+    return commandLine.exitStatus;
+  }
+  nonagrid::TConsole console{std::cin, std::cout, std::cerr, nonagrid::IsTerminal(2),
+                             nonagrid::IsTerminal(1)};
+  return nonagrid::RunSolveCommand(*commandLine.options, console);
 }
 
 }  // namespace
 
+// Whatever goes wrong ends in a message and the status of a bad input, never in an
+// exception that leaves main and aborts the process.
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  const nonagrid::TCommandLine commandLine =
-      nonagrid::ParseCommandLine(argc, argv, std::cout, std::cerr);
-  if (!commandLine.options) {
-    return commandLine.exitStatus;
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "nonagrid-solve: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "nonagrid-solve: unexpected error\n";
   }
-  nonagrid::TConsole console{std::cin, std::cout, std::cerr, IsTerminal(2), IsTerminal(1)};
-  return nonagrid::RunSolveCommand(*commandLine.options, console);
+  return nonagrid::kExitBadInput;
 }

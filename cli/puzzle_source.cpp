@@ -14,12 +14,18 @@
 namespace nonagrid {
 namespace {
 
+// Names are UTF-8 on every system; a plain std::string would be taken in the ANSI code page
+// on Windows.
+std::filesystem::path FilePath(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 std::optional<std::uint64_t> RegularFileSize(const std::string& name) {
   if (name == kStandardInputName) {
     return std::nullopt;
   }
   std::error_code error;
-  const std::filesystem::path path(name);
+  const std::filesystem::path path = FilePath(name);
   if (!std::filesystem::is_regular_file(path, error)) {
     return std::nullopt;
   }
@@ -78,8 +84,16 @@ bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
   currentName_ = name;
   std::istream* in = &standardInput_;
   if (name != kStandardInputName) {
+    // A folder cannot be opened as a file on some systems and cannot be read on others:
+    // one message for all.
+    std::error_code error;
+    if (std::filesystem::is_directory(FilePath(name), error)) {
+      ReportFault(name + ": cannot read: " + std::generic_category().message(EISDIR));
+      FinishInput();
+      return false;
+    }
     errno = 0;
-    file_ = std::make_unique<std::ifstream>(name, std::ios::binary);
+    file_ = std::make_unique<std::ifstream>(FilePath(name), std::ios::binary);
     if (!file_->is_open()) {
       ReportFault(name + ": cannot open: " + ErrnoText());
       FinishInput();

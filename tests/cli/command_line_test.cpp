@@ -82,6 +82,14 @@ TEST(CommandLine, TakesOptionsAndFilesInOrder) {
   EXPECT_EQ(options.files, (std::vector<std::string>{"a.txt", "-", "b.txt"}));
 }
 
+// Windows programs often take "/x" for an option; here it is an absolute path, everywhere.
+TEST(CommandLine, TakesAPathStartingWithASlashForAFile) {
+  const TParsed parsed = Parse({"/data/top1465.txt", "/s"});
+  ASSERT_TRUE(parsed.commandLine.options) << parsed.err;
+  EXPECT_EQ(parsed.commandLine.options->files,
+            (std::vector<std::string>{"/data/top1465.txt", "/s"}));
+}
+
 TEST(CommandLine, DefaultsToStandardInputOnAllCores) {
   const TParsed parsed = Parse({});
   ASSERT_TRUE(parsed.commandLine.options);

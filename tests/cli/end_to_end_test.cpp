@@ -1,17 +1,16 @@
 // Runs the built nonagrid-solve on the fixtures in data/.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
 #include "puzzle_file/write_puzzle_file.h"
+#include "run_program.h"
 
 namespace nonagrid::test {
 namespace {
@@ -20,44 +19,9 @@ const std::string kData = NONAGRID_CLI_TEST_DATA;
 
 std::string Data(const std::string& name) { return kData + "/" + name; }
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char ch : text) {
-    quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  }
-  return quoted + "'";
-}
-
-struct TProcess {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-enum class TInput { kRedirect, kPipe };
-
-// Standard input comes from inputFile (none: empty), redirected or through a pipe.
 TProcess RunSolver(const std::vector<std::string>& arguments, const std::string& inputFile = "",
                    TInput input = TInput::kRedirect) {
-  const TScratchFolder dir;
-  const std::string out = dir.Path("out");
-  const std::string err = dir.Path("err");
-  const std::string source = Quoted(inputFile.empty() ? "/dev/null" : inputFile);
-  std::string command = input == TInput::kPipe ? "cat " + source + " | " : "";
-  command += Quoted(NONAGRID_SOLVE_BINARY);
-  for (const std::string& argument : arguments) {
-    command += " " + Quoted(argument);
-  }
-  if (input == TInput::kRedirect) {
-    command += " <" + source;
-  }
-  command += " >" + Quoted(out) + " 2>" + Quoted(err);
-  const int status = std::system(command.c_str());
-  TProcess process;
-  process.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  process.out = ReadBytes(out);
-  process.err = ReadBytes(err);
-  return process;
+  return RunProgram(NONAGRID_SOLVE_BINARY, arguments, inputFile, input);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -188,7 +152,7 @@ TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
 
 // A pipe cannot be read twice: the grid reader gets what was read to tell the kind of input.
 TEST(EndToEnd, ReadsAGridFileThroughAPipe) {
-  const TProcess run = RunSolver({"/dev/stdin"}, Data("rectangle_grid.txt"), TInput::kPipe);
+  const TProcess run = RunSolver({kStandardInputFile}, Data("rectangle_grid.txt"), TInput::kPipe);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
   EXPECT_EQ(run.out.substr(81), " solved\n");
@@ -200,6 +164,84 @@ TEST(EndToEnd, NamesAnUnreadableFileAndGoesOn) {
   EXPECT_EQ(Lines(run.out).size(), 5u);
   EXPECT_EQ(Lines(run.err).front(),
             Data("no-such-file.txt") + ": cannot open: No such file or directory");
+}
+
+// Windows would turn every LF into CR LF on a stream it opens as text, and end the input at
+// the first Ctrl-Z byte.
+class EndToEndStandardStreams : public ::testing::TestWithParam<TInput> {};
+
+TEST_P(EndToEndStandardStreams, CarryEveryByteUnchanged) {
+  const TScratchFolder dir;
+  const std::string puzzle(kEasyPuzzle);
+  const std::string input = dir.Write("ctrl_z.txt", puzzle + "\n\x1a\n" + puzzle + "\n");
+  const std::string result = std::string(kSolvedGrid) + " solved\n";
+
+  const TProcess run = RunSolver({}, input, GetParam());
+
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, result + result);
+  EXPECT_EQ(Lines(run.err).front(), "-:2: not a puzzle") << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, EndToEndStandardStreams,
+                         ::testing::Values(TInput::kRedirect, TInput::kPipe),
+                         [](const auto& param) {
+                           return param.param == TInput::kPipe ? "Pipe" : "Redirect";
+                         });
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
+struct TFileNameCase {
+  const char* name;
+  const char8_t* fileName;
+  bool grid;  // a grid file, else a one-line collection
+};
+
+class EndToEndFileNames : public ::testing::TestWithParam<TFileNameCase> {};
+
+// Whatever the system's code page, a file is found under its own name, and named right in
+// messages.
+TEST_P(EndToEndFileNames, AreOpenedAndNamedAsGiven) {
+  const TFileNameCase& test = GetParam();
+  const TScratchFolder dir;
+  const std::filesystem::path folder(dir.path());
+  const std::filesystem::path file = folder / std::filesystem::path(test.fileName);
+  const std::string puzzle(kEasyPuzzle);
+  std::string content = puzzle + "\n";
+  if (test.grid) {
+    content.clear();
+    for (int r = 0; r < 9; ++r) content += puzzle.substr(r * 9, 9) + "\r\n";
+    for (char& ch : content) ch = ch == '0' ? ' ' : ch;
+  }
+  std::ofstream(file, std::ios::binary) << content;
+  const std::filesystem::path missing =
+      folder / std::filesystem::path(u8"missing-\u00e9\u4e0d.txt");
+
+  const TProcess run = RunSolver({Utf8(file), Utf8(missing)});
+
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.out, std::string(kSolvedGrid) + " solved\n");
+  EXPECT_EQ(Lines(run.err).front(), Utf8(missing) + ": cannot open: No such file or directory");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EndToEndFileNames,
+    ::testing::Values(TFileNameCase{"LatinGrid", u8"grille \u00e9t\u00e9.txt", true},
+                      TFileNameCase{"CyrillicCollection",
+                                    u8"\u0441\u0443\u0434\u043e\u043a\u0443.txt", false},
+                      TFileNameCase{"CjkGrid", u8"\u6570\u72ec.txt", true}),
+    TCaseName());
+
+TEST(EndToEnd, NamesAFolderAsOneAndGoesOn) {
+  const TScratchFolder dir;
+  const std::string& folder = dir.path();
+  const TProcess run = RunSolver({folder, Data("easy50_head.txt")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(Lines(run.out).size(), 5u);
+  EXPECT_EQ(Lines(run.err).front(), folder + ": cannot read: Is a directory");
 }
 
 struct TArgumentsCase {

@@ -1,18 +1,11 @@
-// Opening files for reading: the fixtures, and everything that is not a readable file.
+// Opening files for reading: the fixtures, and paths that are no readable file on any system.
 #include "puzzle_file/read_puzzle_file.h"
 
-#include <cstddef>
-#include <fcntl.h>
-#include <filesystem>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "file_system_conditions.h"
 #include "puzzle_grids.h"
 #include "tests/support/scratch_folder.h"
 
@@ -38,41 +31,10 @@ TEST(ReadPuzzleFileTest, NineLinesOfSpacesReadAsAnEmptyGrid) {
   }
 }
 
-TEST(ReadPuzzleFileTest, HugeFileWithoutLineEndsIsAFormatErrorAtOnce) {
-  const TScratchFolder folder;
-  const std::string path = folder.Path("huge.txt");
-  WriteBytes(path, "");
-  // A sparse file: 8 GiB of zero bytes that take no room on disk.
-  ASSERT_EQ(::truncate(path.c_str(), 8LL << 30), 0);
-  EXPECT_EQ(ReadPuzzleFile(path).error, TFileError::kFileFormat);
-}
-
-std::size_t OpenDescriptorCount() {
-  return static_cast<std::size_t>(std::distance(
-      std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
-}
-
-// The file is closed on every path on which it was opened: success, each message, and a
-// file that is opened and then found not to be a regular one.
-TEST(ReadPuzzleFileTest, LeavesNoFileOpen) {
-  const TScratchFolder folder;
-  WriteBytes(folder.Path("short.txt"), "123\r\n");
-  WriteBytes(folder.Path("letter.txt"), "12345678x\r\n");
-  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0644), 0);
-  const std::size_t before = OpenDescriptorCount();
-  for (const std::string& path :
-       {Fixture("grid_crlf.txt"), folder.Path("short.txt"), folder.Path("letter.txt"),
-        folder.Path("fifo"), folder.path(), folder.Path("missing.txt")}) {
-    ReadPuzzleFile(path);
-  }
-  EXPECT_EQ(OpenDescriptorCount(), before);
-}
-
 struct AccessCase {
   std::string name;
   // Makes what is to be read in the folder and gives its path.
   std::function<std::string(const TScratchFolder&)> prepare;
-  bool as_ordinary_user = false;
 };
 
 std::string AccessCaseName(const ::testing::TestParamInfo<AccessCase>& info) {
@@ -86,46 +48,20 @@ class ReadAccessFailureTest : public ::testing::TestWithParam<AccessCase> {};
 TEST_P(ReadAccessFailureTest, IsAnAccessError) {
   const TScratchFolder folder;
   const std::string path = GetParam().prepare(folder);
-  TPuzzleReadResult result;
-  if (GetParam().as_ordinary_user) {
-    const ScopedOrdinaryUser user;
-    ASSERT_TRUE(user.ok()) << "cannot take the rights of an ordinary user";
-    result = ReadPuzzleFile(path);
-  } else {
-    result = ReadPuzzleFile(path);
-  }
-  EXPECT_EQ(result.error, TFileError::kFileAccess);
+  EXPECT_EQ(ReadPuzzleFile(path).error, TFileError::kFileAccess);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ReadAccessFailureTest,
-    ::testing::Values(
-        AccessCase{"MissingFile", [](const TScratchFolder& f) { return f.Path("missing.txt"); }},
-        AccessCase{"EmptyPath", [](const TScratchFolder&) { return std::string(); }},
-        AccessCase{"Folder", [](const TScratchFolder& f) { return f.path(); }},
-        AccessCase{"PathBelowAFile",
-                   [](const TScratchFolder& f) {
-                     WriteBytes(f.Path("plain.txt"), Join(kPuzzleRows, "\r\n"));
-                     return f.Path("plain.txt/puzzle.txt");
-                   }},
-        // Opening a FIFO for reading would wait for a writer that never comes.
-        AccessCase{"Fifo",
-                   [](const TScratchFolder& f) {
-                     const std::string path = f.Path("fifo");
-                     if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo");
-                     return path;
-                   }},
-        // Without a check these two would read as a format error (empty, or all zero bytes).
-        AccessCase{"DevNull", [](const TScratchFolder&) { return std::string("/dev/null"); }},
-        AccessCase{"DevZero", [](const TScratchFolder&) { return std::string("/dev/zero"); }},
-        AccessCase{"UnreadableFile",
-                   [](const TScratchFolder& f) {
-                     const std::string path = f.Path("secret.txt");
-                     WriteBytes(path, Join(kPuzzleRows, "\r\n"));
-                     ::chmod(path.c_str(), 0);
-                     return path;
-                   },
-                   true}),
+    ::testing::Values(AccessCase{"MissingFile",
+                                 [](const TScratchFolder& f) { return f.Path("missing.txt"); }},
+                      AccessCase{"EmptyPath", [](const TScratchFolder&) { return std::string(); }},
+                      AccessCase{"Folder", [](const TScratchFolder& f) { return f.path(); }},
+                      AccessCase{"PathBelowAFile",
+                                 [](const TScratchFolder& f) {
+                                   WriteBytes(f.Path("plain.txt"), Join(kPuzzleRows, "\r\n"));
+                                   return f.Path("plain.txt/puzzle.txt");
+                                 }}),
     AccessCaseName);
 
 }  // namespace

@@ -1,0 +1,21 @@
+// How nonagrid-solve meets the system it runs on: its arguments, its standard streams, and
+// whether they are terminals. Windows differs in each, so each system has its own file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nonagrid {
+
+// The program's arguments, argv[0] included, in UTF-8 whatever the system's code page, so
+// that any file name can be opened.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// Makes the standard streams carry bytes unchanged: results are the same bytes everywhere,
+// and no byte of the input ends it early.
+void UseBinaryStandardStreams();
+
+// 1 is standard output and 2 standard error.
+bool IsTerminal(int descriptor);
+
+}  // namespace nonagrid

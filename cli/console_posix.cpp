@@ -1,0 +1,16 @@
+// On POSIX systems arguments are bytes, taken as UTF-8, and streams carry bytes already.
+#include <unistd.h>
+
+#include "cli/console.h"
+
+namespace nonagrid {
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv, argv + argc);
+}
+
+void UseBinaryStandardStreams() {}
+
+bool IsTerminal(int descriptor) { return isatty(descriptor) == 1; }
+
+}  // namespace nonagrid

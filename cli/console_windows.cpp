@@ -1,0 +1,43 @@
+// Windows hands main its arguments in the ANSI code page, which cannot hold every file name,
+// and opens the standard streams in text mode, which turns LF into CR LF on output and ends
+// the input at a Ctrl-Z byte. The arguments are taken again as UTF-16 and converted.
+// (windows.h brings CommandLineToArgvW from shellapi.h.)
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
+#include <windows.h>
+
+#include "cli/console.h"
+
+namespace nonagrid {
+namespace {
+
+std::string Utf8FromWide(const wchar_t* wide) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string text(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+  text.pop_back();  // the terminating null
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return std::vector<std::string>(argv, argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
+void UseBinaryStandardStreams() {
+  for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
+
+bool IsTerminal(int descriptor) { return _isatty(descriptor) != 0; }
+
+}  // namespace nonagrid

@@ -1,0 +1,26 @@
+// Runs a program as a user's shell would, and collects what it printed and its exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nonagrid::test {
+
+struct TProcess {
+  int status = -1;  // the exit status; -1 when the program did not end normally
+  std::string out;
+  std::string err;
+};
+
+enum class TInput { kRedirect, kPipe };
+
+// A name under which a program opens its standard input as a file: /dev/stdin where the
+// system has it, else "-", which nonagrid-solve takes for standard input itself.
+extern const char* const kStandardInputFile;
+
+// Runs program with arguments (UTF-8), standard input from inputFile (none: empty),
+// redirected or fed through a pipe, and standard output and error caught in full.
+TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& inputFile = "", TInput input = TInput::kRedirect);
+
+}  // namespace nonagrid::test

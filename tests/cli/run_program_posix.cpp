@@ -1,0 +1,47 @@
+// Runs the program through the shell, with its output sent into files of a scratch folder.
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "run_program.h"
+#include "tests/support/scratch_folder.h"
+
+namespace nonagrid::test {
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char ch : text) {
+    quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  }
+  return quoted + "'";
+}
+
+}  // namespace
+
+const char* const kStandardInputFile = "/dev/stdin";
+
+TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& inputFile, TInput input) {
+  const TScratchFolder dir;
+  const std::string out = dir.Path("out");
+  const std::string err = dir.Path("err");
+  const std::string source = Quoted(inputFile.empty() ? "/dev/null" : inputFile);
+  std::string command = input == TInput::kPipe ? "cat " + source + " | " : "";
+  command += Quoted(program);
+  for (const std::string& argument : arguments) {
+    command += " " + Quoted(argument);
+  }
+  if (input == TInput::kRedirect) {
+    command += " <" + source;
+  }
+  command += " >" + Quoted(out) + " 2>" + Quoted(err);
+  const int status = std::system(command.c_str());
+  TProcess process;
+  process.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  process.out = ReadBytes(out);
+  process.err = ReadBytes(err);
+  return process;
+}
+
+}  // namespace nonagrid::test

@@ -1,0 +1,126 @@
+// Starts the program with CreateProcessW, so that arguments reach it as UTF-16 as from a
+// Windows shell; its output goes into files of a scratch folder.
+#include <string>
+
+#include <windows.h>
+
+#include "run_program.h"
+#include "tests/support/scratch_folder.h"
+
+namespace nonagrid::test {
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+  return wide;
+}
+
+// Quoted the way the C runtime splits a command line: backslashes are literal except before
+// a quote.
+std::wstring Quoted(const std::wstring& argument) {
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t ch : argument) {
+    if (ch == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(ch == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += ch;
+  }
+  quoted.append(backslashes * 2, L'\\');
+  return quoted + L"\"";
+}
+
+SECURITY_ATTRIBUTES Inheritable() {
+  SECURITY_ATTRIBUTES attributes{};
+  attributes.nLength = sizeof attributes;
+  attributes.bInheritHandle = TRUE;
+  return attributes;
+}
+
+HANDLE CreateOutputFile(const std::string& path) {
+  SECURITY_ATTRIBUTES attributes = Inheritable();
+  return CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &attributes, CREATE_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+HANDLE OpenInputFile(const std::string& inputFile) {
+  SECURITY_ATTRIBUTES attributes = Inheritable();
+  const std::wstring name = inputFile.empty() ? L"NUL" : Wide(inputFile);
+  return CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, &attributes, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+void WriteAll(HANDLE pipe, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    DWORD written = 0;
+    if (!WriteFile(pipe, text.data() + done, static_cast<DWORD>(text.size() - done), &written,
+                   nullptr)) {
+      break;
+    }
+    done += written;
+  }
+  CloseHandle(pipe);
+}
+
+}  // namespace
+
+const char* const kStandardInputFile = "-";
+
+TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& inputFile, TInput input) {
+  const TScratchFolder dir;
+  const std::string outPath = dir.Path("out");
+  const std::string errPath = dir.Path("err");
+  TProcess process;
+  {
+    HANDLE out = CreateOutputFile(outPath);
+    HANDLE err = CreateOutputFile(errPath);
+    HANDLE in = INVALID_HANDLE_VALUE;
+    HANDLE feed = INVALID_HANDLE_VALUE;
+    if (input == TInput::kPipe) {
+      SECURITY_ATTRIBUTES attributes = Inheritable();
+      CreatePipe(&in, &feed, &attributes, 0);
+      SetHandleInformation(feed, HANDLE_FLAG_INHERIT, 0);
+    } else {
+      in = OpenInputFile(inputFile);
+    }
+
+    std::wstring commandLine = Quoted(Wide(program));
+    for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION started{};
+    const bool ok = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                   nullptr, &startup, &started);
+    CloseHandle(in);
+    CloseHandle(out);
+    CloseHandle(err);
+    if (feed != INVALID_HANDLE_VALUE) {
+      WriteAll(feed, inputFile.empty() ? "" : ReadBytes(inputFile));
+    }
+    if (ok) {
+      WaitForSingleObject(started.hProcess, INFINITE);
+      DWORD status = 0;
+      GetExitCodeProcess(started.hProcess, &status);
+      process.status = static_cast<int>(status);
+      CloseHandle(started.hThread);
+      CloseHandle(started.hProcess);
+    }
+  }
+  process.out = ReadBytes(outPath);
+  process.err = ReadBytes(errPath);
+  return process;
+}
+
+}  // namespace nonagrid::test
