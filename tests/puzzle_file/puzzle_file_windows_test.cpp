@@ -17,10 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPuzzleFile = Join(kPuzzleRows, "\r\n");
-const Rows kOtherRows = {"1        ", " 2       ", "  3      ", "   4     ", "    5    ",
-                         "     6   ", "      7  ", "       8 ", "        0"};
-
 TEST(PuzzleFileWindowsTest, ReplacesAnOldFileLeavingNoTemporaryFile) {
   const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");

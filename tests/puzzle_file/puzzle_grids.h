@@ -37,6 +37,13 @@ inline std::string Join(const Rows& rows, const std::string& line_end) {
   return text;
 }
 
+// kPuzzleRows as a saved file.
+inline const std::string kPuzzleFile = Join(kPuzzleRows, "\r\n");
+// Another grid, to tell a replaced file from the one that was there.
+inline const Rows kOtherRows = {"1        ", " 2       ", "  3      ", "   4     ", "    5    ",
+                                "     6   ", "      7  ", "       8 ", "        0"};
+inline const std::string kOtherFile = Join(kOtherRows, "\r\n");
+
 // Cell (c, r) holds character c of row r.
 inline TCellTexts TextsFromRows(const Rows& rows) {
   TCellTexts texts;

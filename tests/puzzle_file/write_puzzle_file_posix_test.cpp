@@ -20,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPuzzleFile = Join(kPuzzleRows, "\r\n");
-const Rows kOtherRows = {"1        ", " 2       ", "  3      ", "   4     ", "    5    ",
-                         "     6   ", "      7  ", "       8 ", "        0"};
-const std::string kOtherFile = Join(kOtherRows, "\r\n");
-
 TEST(WritePuzzleFileTest, ReplacesAnOldFileKeepingItsPermissions) {
   const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");

@@ -18,12 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPuzzleFile = Join(kPuzzleRows, "\r\n");
-// Another grid, to tell a replaced file from the one that was there.
-const Rows kOtherRows = {"1        ", " 2       ", "  3      ", "   4     ", "    5    ",
-                         "     6   ", "      7  ", "       8 ", "        0"};
-const std::string kOtherFile = Join(kOtherRows, "\r\n");
-
 TEST(WritePuzzleFileTest, WritesEachRowWithCrLf) {
   const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
