@@ -122,6 +122,24 @@ class TSpawnedSolver {
     return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : "";
   }
 
+  // The next line of standard output with its LF, waiting at most timeout for each part
+  // of it; empty at its end or when nothing came in time.
+  std::string ReadLine(std::chrono::milliseconds timeout) {
+    for (;;) {
+      const std::size_t end = pendingOutput_.find('\n');
+      if (end != std::string::npos) {
+        std::string line = pendingOutput_.substr(0, end + 1);
+        pendingOutput_.erase(0, end + 1);
+        return line;
+      }
+      const std::string more = ReadOutput(timeout);
+      if (more.empty()) {
+        return "";
+      }
+      pendingOutput_ += more;
+    }
+  }
+
   // Reads standard error until the solver closes it, which it does by ending, but for no
   // longer than timeout; false when it did not end in time.
   bool ReadErrorsUntilEnd(std::chrono::milliseconds timeout, std::string& errors) {
@@ -216,6 +234,7 @@ class TSpawnedSolver {
   int in_ = -1;
   int out_ = -1;
   int err_ = -1;
+  std::string pendingOutput_;  // read from standard output, not yet returned by ReadLine
 };
 
 }  // namespace nonagrid::test
