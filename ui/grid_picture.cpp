@@ -38,11 +38,6 @@ void PassColour(QLineEdit* cell, TColor colour) {
 
 }  // namespace
 
-void TGridPicture::TakeBoard(const TBoard& board) {
-  for (int index = 0; index < kCellCount; ++index) shown_[index] = ShownCharacter(board.At(index));
-  boardTaken_ = true;
-}
-
 void TGridPicture::TakeColour(int c, int r, TColor colour) {
   colours_[CellIndex(c, r)] = colour;
   colourTaken_.set(CellIndex(c, r));
@@ -54,7 +49,7 @@ void TGridPicture::PassTo(const TCellEdits& cells) {
     for (int c = 1; c <= kBoardSide; ++c) {
       QLineEdit* cell = cells[c - 1][r - 1];
       const int index = CellIndex(c, r);
-      if (boardTaken_) PassText(cell, shown_[index]);
+      if (boardTaken_) PassText(cell, ShownCharacter(board_.At(index)));
       if (colourTaken_.test(index)) PassColour(cell, colours_[index]);
     }
   }

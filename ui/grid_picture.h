@@ -15,23 +15,26 @@ namespace nonagrid {
 using TCellEdits = std::array<std::array<QLineEdit*, 9>, 9>;
 
 // The board of the moment and the colours the search gave since they were last passed on.
-// Taking a board costs a few hundred nanoseconds; passing it on costs a QString compare a
-// cell and a relayout of every cell that changes, so the window passes it on only when it
-// is to be seen.
+// Taking a board is one copy of it; passing it on costs a QString compare
+// a cell and a relayout of every cell that changes, so the window passes it on only when
+// it is to be seen.
 class TGridPicture {
  public:
-  // What each cell shows for board: a fixed cell its character, any other a space.
-  void TakeBoard(const TBoard& board);
+  void TakeBoard(const TBoard& board) {
+    board_ = board;
+    boardTaken_ = true;
+  }
   // The text colour of cell (c, r).
   void TakeColour(int c, int r, TColor colour);
   // Gives the cells what was taken since the last call: after a board, every cell whose
-  // text differs from it takes its text (so a key typed meanwhile is overwritten as well);
-  // each cell given a colour takes it. Nothing else is touched.
+  // text differs from what the board shows there (a fixed cell its character, any other a
+  // space) takes that text, so a key typed meanwhile is overwritten as well; each cell
+  // given a colour takes it. Nothing else is touched.
   void PassTo(const TCellEdits& cells);
 
  private:
-  std::array<char16_t, kCellCount> shown_{};  // indexed by CellIndex
-  std::array<TColor, kCellCount> colours_{};
+  TBoard board_;
+  std::array<TColor, kCellCount> colours_{};  // indexed by CellIndex
   bool boardTaken_ = false;
   std::bitset<kCellCount> colourTaken_;
 };

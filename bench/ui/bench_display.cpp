@@ -39,14 +39,16 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
-// The window, counting the boards it shows.
+// The window, counting the boards it shows and noting when it finished the last.
 class TCountingForm : public TForm1 {
  public:
   void ShowBoard(const TBoard& board) override {
     ++boards;
     TForm1::ShowBoard(board);
+    lastBoardDone = Clock::now();
   }
   long long boards = 0;
+  Clock::time_point lastBoardDone;
 };
 
 // Notes when a result message shows and closes it, and counts the repaints of the window.
@@ -90,6 +92,7 @@ class TEventsOnlyView : public TNoView {
 struct TTiming {
   long long boards = 0;
   double seconds = 0;
+  double endingSeconds = 0;  // of the window: from the last board to the result message
   double MicrosecondsPerBoard() const { return seconds * 1e6 / static_cast<double>(boards); }
 };
 
@@ -103,6 +106,7 @@ TTiming TimeWindow(TCountingForm& form, TWindowWatch& watch, QPushButton& start,
     const Clock::time_point clicked = Clock::now();
     start.click();
     timing.seconds += Seconds(watch.messageShown - clicked);
+    timing.endingSeconds += Seconds(watch.messageShown - form.lastBoardDone);
     timing.boards += form.boards;
     repaints += watch.repaints;
   }
@@ -158,10 +162,11 @@ int main(int argc, char* argv[]) {
     const TTiming alone = TimeSearches<TNoView>(puzzles);
     const TTiming handled = TimeSearches<TEventsOnlyView>(puzzles);
     std::printf(
-        "round %d: %lld boards; window %.3f s (%.2f µs a board, %lld repaints), engine %.3f s "
-        "(%.3f µs), events %.3f s (%.2f µs)\n",
-        round, shown.boards, shown.seconds, shown.MicrosecondsPerBoard(), repaints, alone.seconds,
-        alone.MicrosecondsPerBoard(), handled.seconds, handled.MicrosecondsPerBoard());
+        "round %d: %lld boards; window %.3f s (%.2f µs a board, %lld repaints, %.1f ms from the "
+        "last board to the message), engine %.3f s (%.3f µs), events %.3f s (%.2f µs)\n",
+        round, shown.boards, shown.seconds, shown.MicrosecondsPerBoard(), repaints,
+        shown.endingSeconds * 1e3, alone.seconds, alone.MicrosecondsPerBoard(), handled.seconds,
+        handled.MicrosecondsPerBoard());
     std::fflush(stdout);
     window.push_back(shown.MicrosecondsPerBoard());
     engine.push_back(alone.MicrosecondsPerBoard());
