@@ -26,9 +26,8 @@ void SetGiven(QLineEdit* cell, bool given) {
 
 }  // namespace
 
-// A board costs a look at each cell and one round of event handling; the cells take it
-// (a QString compare a cell, a relayout and repaint of each that changes) only when it is to
-// be seen.
+// A board costs a copy and one round of event handling; the cells take it (a QString compare
+// a cell, a relayout and repaint of each that changes) only when it is to be seen.
 void TForm1::ShowBoard(const TBoard& board) {
   Picture.TakeBoard(board);
   const int slices = PauseSlices(ScrollBar1->value());

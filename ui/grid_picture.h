@@ -15,9 +15,9 @@ namespace nonagrid {
 using TCellEdits = std::array<std::array<QLineEdit*, 9>, 9>;
 
 // The board of the moment and the colours the search gave since they were last passed on.
-// Taking a board is one copy of it; passing it on costs a QString compare
-// a cell and a relayout of every cell that changes, so the window passes it on only when
-// it is to be seen.
+// Taking a board is one copy of it; passing it on costs a QString compare a cell and a
+// relayout of every cell that changes, so the window passes it on only when it is to be
+// seen.
 class TGridPicture {
  public:
   void TakeBoard(const TBoard& board) {
