@@ -141,17 +141,50 @@ void TDigitBoard::Reduce() {
 
 // Elimination sweeps until one deletes nothing. Only the pending cells are visited, in the
 // order the sweeps would reach them, so the outcome is the sweeps' own even where the order
-// matters (on contradictory boards).
+// matters (on contradictory boards). The pending cells are kept in two words while the
+// sweeps run: cells 0-63 and 64-80.
 void TDigitBoard::Eliminate() {
-  for (int index = pending_.TakeNextFrom(0); index >= 0; index = pending_.TakeNextFrom(index + 1)) {
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  std::uint64_t low = pending_.Word(0);
+  std::uint64_t high = pending_.Word(1);
+  TDigitSet clash = 0;  // the digits of fixed cells that met a fixed peer holding the same
+  bool emptied = false;
+  // Narrows one pending cell, as a sweep visiting it would.
+  const auto visit = [&](int index) {
     const TDigitSet set = sets_[index];
-    if (!HasTwoOrMore(set)) continue;  // fixed since it was added, or a fixed peer of one
     const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));
-    if (left == set) continue;
+    // Fixed cells are never narrowed, even by a fixed peer holding the same digit.
+    if ((left == set) | !HasTwoOrMore(set)) return;
     Narrow(index, left);
-    if (left == 0) possible_ = false;
-    if (IsFixed(left)) MarkFixed(index);
-  }
+    emptied |= left == 0;
+    if (!IsFixed(left)) return;
+    clash |= static_cast<TDigitSet>(left & 1);  // a 0 is never a possible value
+    for (const std::uint8_t unit : kUnits.of[index]) {
+      clash |= static_cast<TDigitSet>(fixedIn_[unit] & left);
+      fixedIn_[unit] |= left;
+    }
+    const TCellMask more = kPeerMask[index] & holders_[Digit(left)];
+    low |= more.Word(0);
+    high |= more.Word(1);
+  };
+  do {
+    // Cells behind the sweep wait for the next one; all of the second word is ahead while
+    // the first is swept.
+    for (std::uint64_t ahead = kAll; (low & ahead) != 0;) {
+      const int bit = std::countr_zero(low & ahead);
+      low &= ~(std::uint64_t{1} << bit);
+      ahead = ~((std::uint64_t{2} << bit) - 1);
+      visit(bit);
+    }
+    for (std::uint64_t ahead = kAll; (high & ahead) != 0;) {
+      const int bit = std::countr_zero(high & ahead);
+      high &= ~(std::uint64_t{1} << bit);
+      ahead = ~((std::uint64_t{2} << bit) - 1);
+      visit(64 + bit);
+    }
+  } while ((low | high) != 0);
+  pending_ = {};
+  if (emptied || clash != 0) possible_ = false;
 }
 
 // Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
