@@ -10,44 +10,25 @@
 namespace nonagrid {
 namespace {
 
-// The one TBoard the view is shown, rewritten only where the sets it stands for changed.
+// The one TBoard the view is shown, held as digit sets, so that bringing it up to date is
+// copying the sets.
 class TShownBoard {
  public:
-  TShownBoard(const TBoard& board, const TDigitSets& sets) : board_(board), sets_(sets) {}
+  explicit TShownBoard(const TDigitSets& sets) { board_.SetDigitSets(sets); }
 
   const TBoard& Of(const TDigitSets& sets) {
-    // Four cells are compared at a time: most of a board is as it was.
-    constexpr int kWide = sizeof(std::uint64_t) / sizeof(TDigitSet);
-    for (int first = 0; first < kCellCount; first += kWide) {
-      std::uint64_t now;
-      std::uint64_t before;
-      std::memcpy(&now, &sets[first], sizeof now);
-      std::memcpy(&before, &sets_[first], sizeof before);
-      if (now == before) continue;
-      // Rewriting an unchanged cell costs less than telling which ones changed.
-      std::memcpy(&sets_[first], &now, sizeof now);
-      for (int index = first; index < std::min(first + kWide, kCellCount); ++index) {
-        board_.SetDigitsAt(index, sets[index]);
-      }
-    }
+    board_.SetDigitSets(sets);
     return board_;
   }
 
   // The board as shown last with one cell changed.
   const TBoard& With(int index, TDigitSet set) {
-    Set(index, set);
+    board_.SetDigitsAt(index, set);
     return board_;
   }
 
  private:
-  void Set(int index, TDigitSet set) {
-    if (set == sets_[index]) return;
-    sets_[index] = set;
-    board_.SetDigitsAt(index, set);
-  }
-
   TBoard board_;
-  TDigitSets sets_;
 };
 
 constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
@@ -100,8 +81,8 @@ bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
 
 }  // namespace
 
-bool SolveDigitSets(const TBoard& board, const TDigitSets& sets, TSolveView& view) {
-  TShownBoard shown(board, sets);
+bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
+  TShownBoard shown(sets);
   return Search(TDigitBoard(sets), shown, view);
 }
 
