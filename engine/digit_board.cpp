@@ -155,7 +155,14 @@ void TDigitBoard::Eliminate() {
     const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));
     // Fixed cells are never narrowed, even by a fixed peer holding the same digit.
     if ((left == set) | !HasTwoOrMore(set)) return;
-    Narrow(index, left);
+    // Mostly one digit goes, and the loop for more is then passed over.
+    const auto gone = static_cast<TDigitSet>(set & ~left);
+    holders_[Digit(gone)].Remove(index);
+    for (auto more = static_cast<TDigitSet>(gone & (gone - 1)); more != 0;
+         more &= static_cast<TDigitSet>(more - 1)) {
+      holders_[Digit(more)].Remove(index);
+    }
+    sets_[index] = left;
     emptied |= left == 0;
     if (!IsFixed(left)) return;
     clash |= static_cast<TDigitSet>(left & 1);  // a 0 is never a possible value
