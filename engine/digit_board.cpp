@@ -77,6 +77,44 @@ void UpdateSharedDigits(const TDigitSets& sets, int c, int r, TUnitLanes& shared
   shared.boxes[c / 3][r / 3] = lanes::Spread(SharedDigits(sets, units[2]));
 }
 
+// The digits of the fixed cells of every unit as the sweep of hidden singles starts, laid
+// out like TUnitLanes.
+struct TFixedLanes {
+  std::array<TLanes, 3> rows;
+  std::array<std::array<TLanes, 3>, 3> boxes;
+  std::array<TDigitSet, kBoardSide> columns;
+
+  TFixedLanes(const std::array<TDigitSet, kUnitCount>& fixedIn) {
+    for (int k = 0; k < 3; ++k) {
+      rows[k] = TLanes{fixedIn[3 * k]} | TLanes{fixedIn[3 * k + 1]} << 16 |
+                TLanes{fixedIn[3 * k + 2]} << 32;
+      for (int band = 0; band < 3; ++band) {
+        boxes[band][k] = lanes::Spread(fixedIn[2 * kBoardSide + 3 * band + k]);
+      }
+    }
+    for (int c = 0; c < kBoardSide; ++c) columns[c] = fixedIn[kBoardSide + c];
+  }
+};
+
+// Whether a cell of column c holds a digit that no other cell of its row, its column or its
+// box holds, leaving out the digits of the cells that were fixed when the sweep started.
+// Mostly none does. Open cells hold no digit of a fixed peer once elimination is done, and
+// the cells fixed by the sweep are left behind in their column, so every cell of column c
+// that holds three digits or more and gives a hidden single is among those that do.
+bool MayGiveHiddenSingle(const TDigitSets& sets, const TUnitLanes& shared,
+                         const TFixedLanes& fixed, int c) {
+  using namespace lanes;
+  const TLanes column = Spread(shared.columns[c]);
+  const TLanes fixedInColumn = Spread(fixed.columns[c]);
+  TLanes alone = 0;
+  for (int k = 0; k < 3; ++k) {
+    const TLanes three = Load(sets, c, k);
+    const TLanes fixedDigits = fixed.rows[k] | fixedInColumn | fixed.boxes[c / 3][k];
+    alone |= three & ~(shared.rows[k] & column & shared.boxes[c / 3][k]) & ~fixedDigits;
+  }
+  return alone != 0;
+}
+
 // The first row whose cell in column c holds three digits or more, one of which no other
 // cell of its row, its column or its box can take; -1 when there is none.
 int FirstHiddenSingleRow(const TDigitSets& sets, const TUnitLanes& shared, int c) {
@@ -86,9 +124,7 @@ int FirstHiddenSingleRow(const TDigitSets& sets, const TUnitLanes& shared, int c
     const TLanes three = Load(sets, c, k);
     const TLanes row = shared.rows[k];
     const TLanes box = shared.boxes[c / 3][k];
-    // Mostly every digit is shared in every unit; only then is each unit looked at.
     const TLanes open = ThreeOrMore(three);
-    if ((open & NonZero(three & ~(row & column & box))) == 0) continue;
     const TLanes found = open & (One(three & ~row) | One(three & ~column) | One(three & ~box));
     if (found != 0) return k * 3 + std::countr_zero(found) / 16;
   }
@@ -199,7 +235,9 @@ void TDigitBoard::Eliminate() {
 // next narrowing.
 void TDigitBoard::FixHiddenSingles() {
   TUnitLanes shared = SharedDigitsOfAllUnits(sets_);
+  const TFixedLanes fixed(fixedIn_);
   for (int c = 0; c < kBoardSide; ++c) {
+    if (!MayGiveHiddenSingle(sets_, shared, fixed, c)) continue;
     const int r = FirstHiddenSingleRow(sets_, shared, c);
     if (r < 0) continue;
     const int index = CellIndex(c + 1, r + 1);
