@@ -19,6 +19,8 @@ constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
 }();
 
 int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
+// The lowest digit of the set, and some digit when it is empty.
+int AnyDigit(TDigitSet set) { return Digit(static_cast<TDigitSet>(set | 1u << 9)); }
 
 // The digits shared within each unit, laid out for the hidden-singles screen: for a row
 // band k (rows 3k..3k+2), word k holds one lane a row.
@@ -101,8 +103,8 @@ struct TFixedLanes {
 // Mostly none does. Open cells hold no digit of a fixed peer once elimination is done, and
 // the cells fixed by the sweep are left behind in their column, so every cell of column c
 // that holds three digits or more and gives a hidden single is among those that do.
-bool MayGiveHiddenSingle(const TDigitSets& sets, const TUnitLanes& shared,
-                         const TFixedLanes& fixed, int c) {
+bool MayGiveHiddenSingle(const TDigitSets& sets, const TUnitLanes& shared, const TFixedLanes& fixed,
+                         int c) {
   using namespace lanes;
   const TLanes column = Spread(shared.columns[c]);
   const TLanes fixedInColumn = Spread(fixed.columns[c]);
@@ -185,22 +187,26 @@ void TDigitBoard::Eliminate() {
   std::uint64_t high = pending_.Word(1);
   TDigitSet clash = 0;  // the digits of fixed cells that met a fixed peer holding the same
   bool emptied = false;
-  // Narrows one pending cell, as a sweep visiting it would.
+  // Narrows one pending cell, as a sweep visiting it would. Whether a cell loses one digit
+  // or two is close to a coin toss, so the second is taken out masked rather than branched
+  // on.
   const auto visit = [&](int index) {
     const TDigitSet set = sets_[index];
     const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));
     // Fixed cells are never narrowed, even by a fixed peer holding the same digit.
     if ((left == set) | !HasTwoOrMore(set)) return;
-    // Mostly one digit goes, and the loop for more is then passed over.
+    const std::uint64_t cell = std::uint64_t{1} << (index & 63);
     const auto gone = static_cast<TDigitSet>(set & ~left);
-    holders_[Digit(gone)].Remove(index);
-    for (auto more = static_cast<TDigitSet>(gone & (gone - 1)); more != 0;
+    const auto second = static_cast<TDigitSet>(gone & (gone - 1));
+    holders_[Digit(gone)].Word(index >> 6) &= ~cell;
+    holders_[AnyDigit(second)].Word(index >> 6) &= ~(cell & -std::uint64_t{second != 0});
+    for (auto more = static_cast<TDigitSet>(second & (second - 1)); more != 0;
          more &= static_cast<TDigitSet>(more - 1)) {
-      holders_[Digit(more)].Remove(index);
+      holders_[Digit(more)].Word(index >> 6) &= ~cell;
     }
     sets_[index] = left;
     emptied |= left == 0;
-    if (!IsFixed(left)) return;
+    if ((left == 0) | HasTwoOrMore(left)) return;
     clash |= static_cast<TDigitSet>(left & 1);  // a 0 is never a possible value
     for (const std::uint8_t unit : kUnits.of[index]) {
       clash |= static_cast<TDigitSet>(fixedIn_[unit] & left);
