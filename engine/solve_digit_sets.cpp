@@ -66,14 +66,17 @@ bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
   const int c = index / kBoardSide + 1;
   const int r = index % kBoardSide + 1;
   view.SetCellColor(c, r, kRed);
-  for (TDigitSet left = work.Sets()[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
+  for (TDigitSet left = work.Sets()[index]; left != 0;) {
     const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
+    left &= static_cast<TDigitSet>(left - 1);
     work.Fix(index, digit);
     view.ShowBoard(shown.With(index, digit));
     if (Search(work, shown, view)) return true;
     view.SetCellColor(c, r, kBlack);
-    work = board;
-    view.ShowBoard(shown.Of(work.Sets()));
+    // The next digit is tried on the board as it was given; after the last one that board
+    // is only shown.
+    if (left != 0) work = board;
+    view.ShowBoard(shown.Of(board.Sets()));
   }
   view.SetCellColor(c, r, kBlack);
   return false;
