@@ -120,7 +120,7 @@ void TDigitBoard::Eliminate() {
     const auto second = static_cast<TDigitSet>(gone & (gone - 1));
     for (const std::uint8_t unit : kUnits.of[index]) counts_[unit] -= kOnePerDigit[gone];
     holders_[Digit(gone)].Word(index >> 6) &= ~cell;
-    holders_[AnyDigit(second)].Word(index >> 6) &= ~(cell & -std::uint64_t{second != 0});
+    holders_[AnyDigit(second)].Word(index >> 6) &= ~(cell * std::uint64_t{second != 0});
     for (auto more = static_cast<TDigitSet>(second & (second - 1)); more != 0;
          more &= static_cast<TDigitSet>(more - 1)) {
       holders_[Digit(more)].Word(index >> 6) &= ~cell;
