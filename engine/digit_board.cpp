@@ -1,6 +1,5 @@
 #include "engine/digit_board.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "engine/peers.h"

@@ -40,7 +40,6 @@ class TCellMask {
   // The 64 cells from 64 * n on, one bit each.
   constexpr std::uint64_t Word(int n) const { return word_[n]; }
   constexpr std::uint64_t& Word(int n) { return word_[n]; }
-  constexpr bool Empty() const { return (word_[0] | word_[1]) == 0; }
 
   TCellMask& operator|=(const TCellMask& other) {
     word_[0] |= other.word_[0];

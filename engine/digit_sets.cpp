@@ -1,6 +1,7 @@
 #include "engine/digit_sets.h"
 
 namespace nonagrid {
+
 bool ToDigitSets(const TBoard& board, TDigitSets& sets) {
   if (board.HoldsDigitSets()) {
     sets = board.DigitSets();

@@ -1,9 +1,7 @@
 #include "engine/solve_digit_sets.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/digit_board.h"
 
