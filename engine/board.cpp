@@ -18,13 +18,66 @@ constinit const std::array<TBoard::TCandidates, 1 << 10> TBoard::kDigitCells = [
   return cells;
 }();
 
+namespace {
+
+// Fails unless every character is a digit greater than all before it.
+bool ToDigitSet(std::string_view text, TDigitSet& set) {
+  set = 0;
+  for (const char ch : text) {
+    if (ch < '0' || ch > '9') return false;
+    const auto bit = static_cast<TDigitSet>(1u << (ch - '0'));
+    if (bit <= set) return false;
+    set |= bit;
+  }
+  return true;
+}
+
+}  // namespace
+
+TBoard& TBoard::operator=(const TBoard& other) {
+  literal_ = other.literal_;
+  CopyHeldForm(other);
+  return *this;
+}
+
+void TBoard::CopyHeldForm(const TBoard& other) {
+  if (literal_) {
+    cells_ = other.cells_;
+  } else {
+    digits_ = other.digits_;
+  }
+}
+
 void TBoard::SetAt(int index, std::string_view text) {
+  text = text.substr(0, kMaxCandidates);
+  if (!literal_) {
+    TDigitSet set;
+    if (ToDigitSet(text, set)) {
+      digits_[index] = set;
+      return;
+    }
+    HoldStrings();
+  }
   TCandidates& cell = cells_[index];
-  cell.length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), kMaxCandidates));
+  cell.length = static_cast<std::uint8_t>(text.size());
   std::copy_n(text.begin(), cell.length, cell.chars.begin());
 }
 
+void TBoard::SetDigitsAt(int index, TDigitSet digits) {
+  if (literal_) {
+    cells_[index] = kDigitCells[digits];
+  } else {
+    digits_[index] = digits;
+  }
+}
+
+void TBoard::HoldStrings() {
+  for (int index = 0; index < kCellCount; ++index) cells_[index] = kDigitCells[digits_[index]];
+  literal_ = true;
+}
+
 bool TBoard::operator==(const TBoard& other) const {
+  if (!literal_ && !other.literal_) return digits_ == other.digits_;
   for (int index = 0; index < kCellCount; ++index) {
     if (At(index) != other.At(index)) return false;
   }

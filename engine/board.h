@@ -32,37 +32,67 @@ inline constexpr std::string_view kAllDigits = "123456789";
 // order visits column 1 top to bottom, then column 2, and so on.
 constexpr int CellIndex(int c, int r) { return (c - 1) * kBoardSide + (r - 1); }
 
+// A set of the digit characters, bit d standing for '0' + d: all a candidate string of
+// distinct digits in ascending order says.
+using TDigitSet = std::uint16_t;
+// By CellIndex, and three spare sets that stay 0, so that 84 sets can be read four at a
+// time as words.
+using TDigitSets = std::array<TDigitSet, kCellCount + 3>;
+
 class TBoard {
  public:
   // Every cell emptied (length 0).
   TBoard() = default;
+  // Copies only the form the board is held in.
+  TBoard(const TBoard& other) : literal_(other.literal_) { CopyHeldForm(other); }
+  TBoard& operator=(const TBoard& other);
 
   std::string_view Cell(int c, int r) const { return At(CellIndex(c, r)); }
-  int Length(int c, int r) const { return cells_[CellIndex(c, r)].length; }
+  int Length(int c, int r) const { return LengthAt(CellIndex(c, r)); }
   // Keeps the first 9 characters of text.
   void SetCell(int c, int r, std::string_view text) { SetAt(CellIndex(c, r), text); }
 
   // The same by cell index (see CellIndex).
   std::string_view At(int index) const {
-    const TCandidates& cell = cells_[index];
+    const TCandidates& cell = literal_ ? cells_[index] : kDigitCells[digits_[index]];
     return {cell.chars.data(), cell.length};
   }
-  int LengthAt(int index) const { return cells_[index].length; }
+  int LengthAt(int index) const {
+    return literal_ ? cells_[index].length : kDigitCells[digits_[index]].length;
+  }
   void SetAt(int index, std::string_view text);
-  // The same as SetAt with the digits of a set in ascending order, bit d standing for the
-  // character '0' + d (bits 0..9), from a table: the search over digit sets stores many
-  // cells between two boards it shows.
-  void SetDigitsAt(int index, std::uint16_t digits) { cells_[index] = kDigitCells[digits]; }
+
+  // While every cell holds distinct digits in ascending order, as typed and loaded puzzles
+  // and every board of their search do, the board is held as one digit set a cell; a text
+  // of any other kind stored into a cell turns it into strings for good.
+  bool HoldsDigitSets() const { return !literal_; }
+  // Only while HoldsDigitSets().
+  const TDigitSets& DigitSets() const { return digits_; }
+  // The board of these sets, held as digit sets.
+  void SetDigitSets(const TDigitSets& sets) {
+    literal_ = false;
+    digits_ = sets;
+  }
+  // The cell holding the digits of the set in ascending order, as SetAt with that text.
+  void SetDigitsAt(int index, TDigitSet digits);
 
   bool operator==(const TBoard& other) const;
 
  private:
   struct TCandidates {
-    std::uint8_t length = 0;
-    std::array<char, kMaxCandidates> chars{};
+    std::uint8_t length;
+    std::array<char, kMaxCandidates> chars;
   };
-  std::array<TCandidates, kCellCount> cells_{};
 
+  void CopyHeldForm(const TBoard& other);
+  void HoldStrings();
+
+  // Which of the two is the board: cells_ or digits_ (the other one is stale).
+  bool literal_ = false;
+  TDigitSets digits_{};
+  std::array<TCandidates, kCellCount> cells_;  // left unset until the board holds strings
+
+  // The string of every digit set, kept to 9 characters like any text.
   static const std::array<TCandidates, 1 << 10> kDigitCells;
 };
 

@@ -1,9 +1,7 @@
 #include "engine/digit_board.h"
 
-#include <algorithm>
 #include <bit>
 
-#include "engine/digit_lanes.h"
 #include "engine/peers.h"
 
 namespace nonagrid {
@@ -19,86 +17,44 @@ constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
 }();
 
 int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
+// The lowest digit of the set, and some digit when it is empty.
+int AnyDigit(TDigitSet set) { return Digit(static_cast<TDigitSet>(set | 1u << 9)); }
 
-// The digits shared within each unit, laid out for the hidden-singles screen: for a row
-// band k (rows 3k..3k+2), word k holds one lane a row.
-struct TUnitLanes {
-  std::array<TLanes, 3> rows;                  // [k]: of each row
-  std::array<std::array<TLanes, 3>, 3> boxes;  // [column band][k]: of its box, in each lane
-  std::array<TDigitSet, kBoardSide> columns;   // of each column
-
-  TDigitSet Of(int unit, int c, int r) const {
-    if (unit < kBoardSide) return lanes::Lane(rows[r / 3], r % 3);
-    if (unit < 2 * kBoardSide) return columns[c];
-    return lanes::Lane(boxes[c / 3][r / 3], 0);
-  }
-};
-
-TUnitLanes SharedDigitsOfAllUnits(const TDigitSets& sets) {
-  TUnitLanes shared;
-  std::array<TTally<TLanes>, 3> rows{};
-  std::array<TTally<TLanes>, 3> band{};  // the rows of the band of columns so far
-  for (int c = 0; c < kBoardSide; ++c) {
-    const TLanes top = lanes::Load(sets, c, 0);
-    const TLanes middle = lanes::Load(sets, c, 1);
-    const TLanes bottom = lanes::Load(sets, c, 2);
-    TTally<TLanes> column{top, 0};
-    column.Add(middle);
-    column.Add(bottom);
-    shared.columns[c] = column.Folded().shared;
-    band[0].Add(top);
-    band[1].Add(middle);
-    band[2].Add(bottom);
-    if (c % 3 != 2) continue;
-    for (int k = 0; k < 3; ++k) {
-      shared.boxes[c / 3][k] = lanes::Spread(band[k].Folded().shared);
-      rows[k].Add(band[k]);
-      band[k] = {};
+// Four bits a digit, digit d at bit 4d: a 1 there for every digit of the set.
+constexpr std::array<TDigitCounts, 1 << 10> kOnePerDigit = [] {
+  std::array<TDigitCounts, 1 << 10> ones{};
+  for (std::size_t set = 0; set < ones.size(); ++set) {
+    for (int digit = 0; digit <= 9; ++digit) {
+      if ((set & (1u << digit)) != 0) ones[set] |= TDigitCounts{1} << (4 * digit);
     }
   }
-  for (int k = 0; k < 3; ++k) shared.rows[k] = rows[k].shared;
-  return shared;
-}
+  return ones;
+}();
 
-// The digits that more than one cell of the unit can take.
-TDigitSet SharedDigits(const TDigitSets& sets, int unit) {
-  TTally<TDigitSet> tally;
-  for (const std::uint8_t index : kUnits.cells[unit]) tally.Add(sets[index]);
-  return tally.shared;
-}
-
-// The same after the cell (c, r) changed: only its units are counted again.
-void UpdateSharedDigits(const TDigitSets& sets, int c, int r, TUnitLanes& shared) {
-  const auto& units = kUnits.of[CellIndex(c + 1, r + 1)];
-  const int row = 16 * (r % 3);
-  TLanes& rows = shared.rows[r / 3];
-  rows = (rows & ~(TLanes{0xFFFF} << row)) | TLanes{SharedDigits(sets, units[0])} << row;
-  shared.columns[c] = SharedDigits(sets, units[1]);
-  shared.boxes[c / 3][r / 3] = lanes::Spread(SharedDigits(sets, units[2]));
-}
-
-// The first row whose cell in column c holds three digits or more, one of which no other
-// cell of its row, its column or its box can take; -1 when there is none.
-int FirstHiddenSingleRow(const TDigitSets& sets, const TUnitLanes& shared, int c) {
-  using namespace lanes;
-  const TLanes column = Spread(shared.columns[c]);
-  for (int k = 0; k < 3; ++k) {
-    const TLanes three = Load(sets, c, k);
-    const TLanes row = shared.rows[k];
-    const TLanes box = shared.boxes[c / 3][k];
-    // Mostly every digit is shared in every unit; only then is each unit looked at.
-    const TLanes open = ThreeOrMore(three);
-    if ((open & NonZero(three & ~(row & column & box))) == 0) continue;
-    const TLanes found = open & (One(three & ~row) | One(three & ~column) | One(three & ~box));
-    if (found != 0) return k * 3 + std::countr_zero(found) / 16;
+// The cells of each unit.
+constexpr std::array<TCellMask, kUnitCount> kUnitMask = [] {
+  std::array<TCellMask, kUnitCount> masks{};
+  for (int unit = 0; unit < kUnitCount; ++unit) {
+    for (const std::uint8_t index : kUnits.cells[unit]) masks[unit].Add(index);
   }
-  return -1;
+  return masks;
+}();
+
+// A 1 at bit 4d for every digit d that one cell of the unit holds, out of the counts.
+constexpr TDigitCounts HeldOnce(TDigitCounts counts) {
+  constexpr TDigitCounts kLow = 0x1111111111;   // bit 0 of each of the 10 counts
+  constexpr TDigitCounts kRest = 0x7777777777;  // bits 0-2 of each
+  const TDigitCounts off = counts ^ kLow;       // 0 where the count is 1
+  // Bit 3 of each count is set where it is not 0; no sum carries into the next count.
+  const TDigitCounts nonZero = ((off & kRest) + kRest) | off;
+  return (~nonZero & (kLow << 3)) >> 3;
 }
 
 }  // namespace
 
 TDigitBoard::TDigitBoard(const TDigitSets& sets) : sets_(sets) {
   for (int index = 0; index < kCellCount; ++index) {
+    for (const std::uint8_t unit : kUnits.of[index]) counts_[unit] += kOnePerDigit[sets_[index]];
     for (TDigitSet left = sets_[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
       holders_[Digit(left)].Add(index);
     }
@@ -122,9 +78,10 @@ inline void TDigitBoard::MarkFixed(int index) {
 }
 
 inline void TDigitBoard::Narrow(int index, TDigitSet set) {
-  for (auto gone = static_cast<TDigitSet>(sets_[index] & ~set); gone != 0;
-       gone &= static_cast<TDigitSet>(gone - 1)) {
-    holders_[Digit(gone)].Remove(index);
+  const auto gone = static_cast<TDigitSet>(sets_[index] & ~set);
+  for (const std::uint8_t unit : kUnits.of[index]) counts_[unit] -= kOnePerDigit[gone];
+  for (TDigitSet left = gone; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
+    holders_[Digit(left)].Remove(index);
   }
   sets_[index] = set;
 }
@@ -141,37 +98,104 @@ void TDigitBoard::Reduce() {
 
 // Elimination sweeps until one deletes nothing. Only the pending cells are visited, in the
 // order the sweeps would reach them, so the outcome is the sweeps' own even where the order
-// matters (on contradictory boards).
+// matters (on contradictory boards). The pending cells are kept in two words while the
+// sweeps run: cells 0-63 and 64-80.
 void TDigitBoard::Eliminate() {
-  for (int index = pending_.TakeNextFrom(0); index >= 0; index = pending_.TakeNextFrom(index + 1)) {
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  std::uint64_t low = pending_.Word(0);
+  std::uint64_t high = pending_.Word(1);
+  TDigitSet clash = 0;  // the digits of fixed cells that met a fixed peer holding the same
+  bool emptied = false;
+  // Narrows one pending cell, as a sweep visiting it would. Whether a cell loses one digit
+  // or two is close to a coin toss, so the second is taken out masked rather than branched
+  // on.
+  const auto visit = [&](int index) {
     const TDigitSet set = sets_[index];
-    if (!HasTwoOrMore(set)) continue;  // fixed since it was added, or a fixed peer of one
     const auto left = static_cast<TDigitSet>(set & ~FixedPeers(index));
-    if (left == set) continue;
-    Narrow(index, left);
-    if (left == 0) possible_ = false;
-    if (IsFixed(left)) MarkFixed(index);
-  }
+    // Fixed cells are never narrowed, even by a fixed peer holding the same digit.
+    if ((left == set) | !HasTwoOrMore(set)) return;
+    const std::uint64_t cell = std::uint64_t{1} << (index & 63);
+    const auto gone = static_cast<TDigitSet>(set & ~left);
+    const auto second = static_cast<TDigitSet>(gone & (gone - 1));
+    for (const std::uint8_t unit : kUnits.of[index]) counts_[unit] -= kOnePerDigit[gone];
+    holders_[Digit(gone)].Word(index >> 6) &= ~cell;
+    holders_[AnyDigit(second)].Word(index >> 6) &= ~(cell * std::uint64_t{second != 0});
+    for (auto more = static_cast<TDigitSet>(second & (second - 1)); more != 0;
+         more &= static_cast<TDigitSet>(more - 1)) {
+      holders_[Digit(more)].Word(index >> 6) &= ~cell;
+    }
+    sets_[index] = left;
+    emptied |= left == 0;
+    if ((left == 0) | HasTwoOrMore(left)) return;
+    clash |= static_cast<TDigitSet>(left & 1);  // a 0 is never a possible value
+    for (const std::uint8_t unit : kUnits.of[index]) {
+      clash |= static_cast<TDigitSet>(fixedIn_[unit] & left);
+      fixedIn_[unit] |= left;
+    }
+    const TCellMask more = kPeerMask[index] & holders_[Digit(left)];
+    low |= more.Word(0);
+    high |= more.Word(1);
+  };
+  do {
+    // Cells behind the sweep wait for the next one; all of the second word is ahead while
+    // the first is swept.
+    for (std::uint64_t ahead = kAll; (low & ahead) != 0;) {
+      const int bit = std::countr_zero(low & ahead);
+      low &= ~(std::uint64_t{1} << bit);
+      ahead = ~((std::uint64_t{2} << bit) - 1);
+      visit(bit);
+    }
+    for (std::uint64_t ahead = kAll; (high & ahead) != 0;) {
+      const int bit = std::countr_zero(high & ahead);
+      high &= ~(std::uint64_t{1} << bit);
+      ahead = ~((std::uint64_t{2} << bit) - 1);
+      visit(64 + bit);
+    }
+  } while ((low | high) != 0);
+  pending_ = {};
+  if (emptied || clash != 0) possible_ = false;
 }
 
 // Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
-// that no other cell of the unit can take. The cells fixed here wait in pending_ for the
-// next narrowing.
+// that no other cell of the unit can take. The sweep looks only at the cells that hold such
+// a digit of some unit, mostly very few, in the order it would meet them. The cells fixed
+// here wait in pending_ for the next narrowing.
 void TDigitBoard::FixHiddenSingles() {
-  TUnitLanes shared = SharedDigitsOfAllUnits(sets_);
-  for (int c = 0; c < kBoardSide; ++c) {
-    const int r = FirstHiddenSingleRow(sets_, shared, c);
-    if (r < 0) continue;
-    const int index = CellIndex(c + 1, r + 1);
+  // For each unit, a 1 at bit 4d for every digit d that one cell of it holds, an open one:
+  // a digit of a fixed cell of the unit that one cell holds is held by that fixed cell.
+  std::array<TDigitCounts, kUnitCount> alone;
+  std::uint32_t units = 0;  // bit u: alone[u] is not 0
+  for (int unit = 0; unit < kUnitCount; ++unit) {
+    alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
+    units |= std::uint32_t{alone[unit] != 0} << unit;
+  }
+  if (units == 0) return;
+  TCellMask candidates;
+  const auto addHolders = [&](int unit) {
+    for (TDigitCounts left = alone[unit]; left != 0; left &= left - 1) {
+      candidates |= holders_[std::countr_zero(left) / 4] & kUnitMask[unit];
+    }
+  };
+  for (; units != 0; units &= units - 1) addHolders(std::countr_zero(units));
+  const auto note = [&](int unit) {
+    alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
+    addHolders(unit);
+  };
+
+  for (int index = candidates.TakeFirstFrom(0); index >= 0;
+       index = candidates.TakeFirstFrom(index + 1)) {
+    const TDigitSet set = sets_[index];
+    if (!HasThreeOrMore(set)) continue;
     for (const std::uint8_t unit : kUnits.of[index]) {
-      const auto rest = static_cast<TDigitSet>(sets_[index] & ~shared.Of(unit, c, r));
-      if (!IsFixed(rest)) continue;
-      Narrow(index, rest);
+      const TDigitCounts rest = kOnePerDigit[set] & alone[unit];
+      if (rest == 0 || (rest & (rest - 1)) != 0) continue;
+      Narrow(index, static_cast<TDigitSet>(1u << (std::countr_zero(rest) / 4)));
       MarkFixed(index);
+      for (const std::uint8_t changed : kUnits.of[index]) note(changed);
+      // The rest of the column waits for the next sweep.
+      index = (index / kBoardSide + 1) * kBoardSide - 1;
       break;
     }
-    UpdateSharedDigits(sets_, c, r, shared);
-    // The rest of the column waits for the next sweep.
   }
 }
 

@@ -1,7 +1,8 @@
 // A board of digit sets together with what narrowing it needs to know, so that a search
 // level can narrow its board without first scanning it whole: the digits fixed in each
-// unit, the cells that may lose a digit to a fixed peer, and whether a contradiction has
-// shown up. Small enough to be copied whole at every level of the search.
+// unit, the cells that may lose a digit to a fixed peer, the cells holding each digit, how
+// many cells of each unit hold each digit, and whether a contradiction has shown up. Small
+// enough to be copied whole at every level of the search.
 #pragma once
 
 #include <array>
@@ -19,27 +20,26 @@ class TCellMask {
   constexpr void Add(int index) { word_[index >> 6] |= std::uint64_t{1} << (index & 63); }
   constexpr void Remove(int index) { word_[index >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
 
-  // Removes and returns the first cell at or after from (0..81) or, when there is none, the
-  // first of all, as sweeps from the top of column 1 would meet them; -1 when empty.
-  int TakeNextFrom(int from) {
+  // Removes and returns the first cell at or after from (0..81); -1 when there is none.
+  int TakeFirstFrom(int from) {
     constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    const std::uint64_t lowAfter = from < 64 ? word_[0] & (kAll << from) : 0;
-    const std::uint64_t highAfter = from < 64 ? word_[1] : word_[1] & (kAll << (from - 64));
+    const std::uint64_t low = from < 64 ? word_[0] & (kAll << from) : 0;
+    const std::uint64_t high = from < 64 ? word_[1] : word_[1] & (kAll << (from - 64));
     int index = -1;
-    if (lowAfter != 0) {
-      index = std::countr_zero(lowAfter);
-    } else if (highAfter != 0) {
-      index = 64 + std::countr_zero(highAfter);
-    } else if (word_[0] != 0) {
-      index = std::countr_zero(word_[0]);
-    } else if (word_[1] != 0) {
-      index = 64 + std::countr_zero(word_[1]);
+    if (low != 0) {
+      index = std::countr_zero(low);
+    } else if (high != 0) {
+      index = 64 + std::countr_zero(high);
     } else {
       return -1;
     }
     Remove(index);
     return index;
   }
+
+  // The 64 cells from 64 * n on, one bit each.
+  constexpr std::uint64_t Word(int n) const { return word_[n]; }
+  constexpr std::uint64_t& Word(int n) { return word_[n]; }
 
   TCellMask& operator|=(const TCellMask& other) {
     word_[0] |= other.word_[0];
@@ -55,6 +55,9 @@ class TCellMask {
  private:
   std::array<std::uint64_t, 2> word_{};
 };
+
+// Ten counts of four bits, digit d at bit 4d.
+using TDigitCounts = std::uint64_t;
 
 class TDigitBoard {
  public:
@@ -88,6 +91,8 @@ class TDigitBoard {
   TCellMask pending_;
   // The cells holding each digit, by digit.
   std::array<TCellMask, 10> holders_{};
+  // How many cells of each unit hold each digit.
+  std::array<TDigitCounts, kUnitCount> counts_{};
   bool possible_ = true;
 };
 

@@ -11,12 +11,6 @@
 
 namespace nonagrid {
 
-// Bit d stands for the character '0' + d.
-using TDigitSet = std::uint16_t;
-// By CellIndex, and three spare sets that stay 0, so that 84 sets can be read four at a
-// time as words.
-using TDigitSets = std::array<TDigitSet, kCellCount + 3>;
-
 // Cheaper than counting bits where the machine has no instruction for it.
 constexpr bool HasTwoOrMore(TDigitSet set) { return (set & (set - 1)) != 0; }
 constexpr bool HasThreeOrMore(TDigitSet set) {

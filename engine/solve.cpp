@@ -67,7 +67,7 @@ bool SolveStepByStep(const TBoard& board, TSolveView& view) {
 
 bool Solve(const TBoard& board, TSolveView& view) {
   TDigitSets sets;
-  if (ToDigitSets(board, sets)) return SolveDigitSets(board, sets, view);
+  if (ToDigitSets(board, sets)) return SolveDigitSets(sets, view);
   return SolveStepByStep(board, view);
 }
 

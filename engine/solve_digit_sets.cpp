@@ -1,53 +1,32 @@
 #include "engine/solve_digit_sets.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/digit_board.h"
 
 namespace nonagrid {
 namespace {
 
-// The one TBoard the view is shown, rewritten only where the sets it stands for changed.
+// The one TBoard the view is shown, held as digit sets, so that bringing it up to date is
+// copying the sets.
 class TShownBoard {
  public:
-  TShownBoard(const TBoard& board, const TDigitSets& sets) : board_(board), sets_(sets) {}
+  explicit TShownBoard(const TDigitSets& sets) { board_.SetDigitSets(sets); }
 
   const TBoard& Of(const TDigitSets& sets) {
-    // Four cells are compared at a time: most of a board is as it was.
-    constexpr int kWide = sizeof(std::uint64_t) / sizeof(TDigitSet);
-    for (int first = 0; first < kCellCount; first += kWide) {
-      std::uint64_t now;
-      std::uint64_t before;
-      std::memcpy(&now, &sets[first], sizeof now);
-      std::memcpy(&before, &sets_[first], sizeof before);
-      if (now == before) continue;
-      // Rewriting an unchanged cell costs less than telling which ones changed.
-      std::memcpy(&sets_[first], &now, sizeof now);
-      for (int index = first; index < std::min(first + kWide, kCellCount); ++index) {
-        board_.SetDigitsAt(index, sets[index]);
-      }
-    }
+    board_.SetDigitSets(sets);
     return board_;
   }
 
   // The board as shown last with one cell changed.
   const TBoard& With(int index, TDigitSet set) {
-    Set(index, set);
+    board_.SetDigitsAt(index, set);
     return board_;
   }
 
  private:
-  void Set(int index, TDigitSet set) {
-    if (set == sets_[index]) return;
-    sets_[index] = set;
-    board_.SetDigitsAt(index, set);
-  }
-
   TBoard board_;
-  TDigitSets sets_;
 };
 
 constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
@@ -85,14 +64,17 @@ bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
   const int c = index / kBoardSide + 1;
   const int r = index % kBoardSide + 1;
   view.SetCellColor(c, r, kRed);
-  for (TDigitSet left = work.Sets()[index]; left != 0; left &= static_cast<TDigitSet>(left - 1)) {
+  for (TDigitSet left = work.Sets()[index]; left != 0;) {
     const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
+    left &= static_cast<TDigitSet>(left - 1);
     work.Fix(index, digit);
     view.ShowBoard(shown.With(index, digit));
     if (Search(work, shown, view)) return true;
     view.SetCellColor(c, r, kBlack);
-    work = board;
-    view.ShowBoard(shown.Of(work.Sets()));
+    // The next digit is tried on the board as it was given; after the last one that board
+    // is only shown.
+    if (left != 0) work = board;
+    view.ShowBoard(shown.Of(board.Sets()));
   }
   view.SetCellColor(c, r, kBlack);
   return false;
@@ -100,8 +82,8 @@ bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
 
 }  // namespace
 
-bool SolveDigitSets(const TBoard& board, const TDigitSets& sets, TSolveView& view) {
-  TShownBoard shown(board, sets);
+bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
+  TShownBoard shown(sets);
   return Search(TDigitBoard(sets), shown, view);
 }
 

@@ -7,9 +7,9 @@
 
 namespace nonagrid {
 
-// Searches exactly as Solve does on board, whose cells hold the digit sets of sets, and
+// Searches exactly as Solve does on the board whose cells hold the digit sets of sets, and
 // shows the view the same boards and colours in the same order. Each level keeps its board
-// as digit sets; the view is shown one TBoard, kept up to date cell by cell.
-bool SolveDigitSets(const TBoard& board, const TDigitSets& sets, TSolveView& view);
+// as digit sets; the view is shown one TBoard held as digit sets too.
+bool SolveDigitSets(const TDigitSets& sets, TSolveView& view);
 
 }  // namespace nonagrid
