@@ -2,11 +2,10 @@
 // the speed control and the separators.
 #pragma once
 
-#include <array>
-
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "ui/grid_picture.h"
 #include "ui/repaint_pacer.h"
 
 class QCloseEvent;
@@ -17,9 +16,6 @@ class QPushButton;
 class QScrollBar;
 
 namespace nonagrid {
-
-// The cell edits indexed [c - 1][r - 1]: column c and row r, both 1..9.
-using TCellEdits = std::array<std::array<QLineEdit*, 9>, 9>;
 
 // The window is also the search's view: it writes every board the search reports into the
 // grid and waits between boards for the time the speed control asks.
@@ -45,13 +41,14 @@ class TForm1 : public QWidget, public TSolveView {
   // Writes the board into the cells, a fixed cell as its character and any other as " ",
   // touching only the cells whose text differs; then waits (speed control position div 10)
   // x 100 ms while handling window events as they come. Ends the process when the window
-  // has been closed meanwhile. Boards that are not waited on are repainted at most once a
-  // display frame.
+  // has been closed meanwhile. During a search, boards that are not waited on reach the
+  // cells at most once a display frame, and before anything paints or reads the cells.
   void ShowBoard(const TBoard& board) override;
-  // The text colour of cell (c, r).
+  // The text colour of cell (c, r); during a search it reaches the cell with the board.
   void SetCellColor(int c, int r, TColor colour) override;
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -72,6 +69,8 @@ class TForm1 : public QWidget, public TSolveView {
   void MarkAllGiven();
   // A cell's text was changed by the user; once no search runs, it ends the search's look.
   void UserEdited();
+  // Gives the cells the board of the moment and the colours given since they last took it.
+  void PassPicture();
 
   // Key handler of all 81 cells: a space or a digit 1-9 becomes the cell's text and moves
   // the focus to the next tab stop; any other key that types a character is swallowed;
@@ -92,6 +91,7 @@ class TForm1 : public QWidget, public TSolveView {
   QScrollBar* ScrollBar1 = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
+  TGridPicture Picture;
   TRepaintPacer RepaintPacer;
   bool searching_ = false;
 };

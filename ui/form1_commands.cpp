@@ -32,6 +32,7 @@ void TForm1::StartClick() {
   RepaintPacer.Begin();
   const bool solved = Solve(BoardFromCellTexts(CellTexts()), *this);
   RepaintPacer.End();
+  PassPicture();
   searching_ = false;
   ShowMessage(this,
               solved ? QStringLiteral("A solution found") : QStringLiteral("No solution found"));

@@ -8,9 +8,10 @@
 
 namespace nonagrid {
 
-// Installed on the 81 cells only.
+// Installed on the 81 cells only. A key acts on the board of the moment.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  PassPicture();
   return Edit1KeyPress(static_cast<QLineEdit*>(watched), static_cast<const QKeyEvent&>(*event));
 }
 

@@ -1,12 +1,8 @@
 // The window as the search's view: drawing the boards, colouring guessed cells, pacing, and
 // telling givens (bold) from the digits the search wrote (regular weight).
-#include <string_view>
-
-#include <QChar>
-#include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QLineEdit>
-#include <QPalette>
 #include <QScrollBar>
 #include <QString>
 
@@ -15,21 +11,6 @@
 
 namespace nonagrid {
 namespace {
-
-// What a cell shows for its candidates: a fixed cell its character, any other a space.
-// Boards carry the cells' UTF-8 bytes; a lone byte outside ASCII is no character on its
-// own and shows as the replacement character.
-QChar ShownCharacter(std::string_view candidates) {
-  if (candidates.size() != 1) return QLatin1Char(' ');
-  const auto byte = static_cast<unsigned char>(candidates.front());
-  return byte < 0x80 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
-}
-
-// TColor is laid out as 0x00BBGGRR.
-QColor ToQColor(TColor colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
 
 // A cell the search will show as it is: a digit, or whatever single character the user
 // put there. Blank cells and longer texts are the search's to fill.
@@ -45,36 +26,30 @@ void SetGiven(QLineEdit* cell, bool given) {
 
 }  // namespace
 
+// A board costs a copy and one round of event handling; the cells take it (a QString compare
+// a cell, a relayout and repaint of each that changes) only when it is to be seen.
 void TForm1::ShowBoard(const TBoard& board) {
-  // Repainting a cell costs far more than comparing it, and on a typical board only a few
-  // cells change.
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) {
-      QLineEdit* cell = Cell(c, r);
-      const QChar shown = ShownCharacter(board.Cell(c, r));
-      const QString text = cell->text();
-      if (text.size() != 1 || text.front() != shown) {
-        RepaintPacer.Hold(cell);
-        cell->setText(QString(shown));
-      }
-    }
-  }
+  Picture.TakeBoard(board);
   const int slices = PauseSlices(ScrollBar1->value());
-  if (slices > 0) {
-    RepaintPacer.Release();
-  } else {
-    RepaintPacer.ReleaseIfDue();
-  }
+  if (slices > 0 || RepaintPacer.Due()) PassPicture();
   for (int slice = 0; slice < slices; ++slice) PauseHandlingEvents(kPauseSliceMs);
   HandlePendingEvents();
 }
 
 void TForm1::SetCellColor(int c, int r, TColor colour) {
-  QLineEdit* cell = Cell(c, r);
-  RepaintPacer.Hold(cell);
-  QPalette palette = cell->palette();
-  palette.setColor(QPalette::Text, ToQColor(colour));
-  cell->setPalette(palette);
+  Picture.TakeColour(c, r, colour);
+  if (!RepaintPacer.Pacing()) PassPicture();
+}
+
+void TForm1::PassPicture() {
+  Picture.PassTo(Cells);
+  RepaintPacer.Passed();
+}
+
+// The window paints whatever its cells hold, so they take the board of the moment first.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) PassPicture();
+  return QWidget::event(event);
 }
 
 void TForm1::MarkGivens() {

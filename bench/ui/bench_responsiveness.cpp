@@ -1,12 +1,13 @@
-// How quickly the window answers typing while a search waits between boards: with the speed
-// at 100 (one second a board, waited out in 100 ms slices), keys are posted to a cell from
+// How quickly the window answers typing while a search runs: keys are posted to a cell from
 // another thread at random moments, as the window system would deliver them, and each is
 // timed from its posting until the cell shows its digit.
 //
-//   bench_responsiveness [KEYS]
+//   bench_responsiveness [KEYS [SPEED]]
 //
-// KEYS keys (default 60). The last line reads "worst delay over <keys> keys: <ms> ms". The
-// program ends by closing the window during the search, as a user would.
+// KEYS keys (default 60), typed with the speed control at SPEED (default 100: one second a
+// board, waited out in 100 ms slices; below 10 the search never waits and handles events
+// once a board). The last line reads "worst delay over <keys> keys: <ms> ms". The program
+// ends by closing the window during the search, as a user would.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,27 +26,36 @@
 
 #include "bench_window.h"
 #include "puzzle_file/collection_line.h"
+#include "ui/search_pause.h"
 
 namespace nonagrid::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The first puzzle of top1465: its search at this speed outlasts the run by far.
-constexpr char kPuzzle[] =
+// Puzzles whose searches outlast the run by far at their speeds: the first of top1465 when
+// the search waits between boards, and one with no solution whose search shows 30.5 million
+// boards when it does not.
+constexpr char kWaitingPuzzle[] =
     "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
-// Cell (1, 1) holds the given 4: the search only ever writes 4 there, so the typed digits
-// below show there only when their keys take effect.
+constexpr char kRushingPuzzle[] =
+    "61....3.....1...7.....7.........1......6...........2...6.8...3..8.........7....51";
+// Cell (1, 1) holds a given: the search only ever writes that digit there, so the typed
+// digits below show there only when their keys take effect.
 constexpr int kGivenColumn = 1;
 constexpr int kGivenRow = 1;
 constexpr int kSlowest = 100;
 constexpr int kGiveUpMs = 120000;
 
-// The digits to type: never the given 4, never the same twice in a row.
-std::vector<int> DigitsToType(int keys) {
-  constexpr int kDigits[] = {1, 2, 3, 5, 6, 7, 8, 9};
+// The digits to type: never the given, never the same twice in a row.
+std::vector<int> DigitsToType(int keys, int given) {
+  std::vector<int> others;
+  for (int digit = 1; digit <= 9; ++digit) {
+    if (digit != given) others.push_back(digit);
+  }
   std::vector<int> digits;
-  for (int i = 0; i < keys; ++i) digits.push_back(kDigits[i % 8]);
+  for (int i = 0; i < keys; ++i)
+    digits.push_back(others[static_cast<std::size_t>(i) % others.size()]);
   return digits;
 }
 
@@ -76,16 +86,18 @@ int main(int argc, char* argv[]) {
   using namespace nonagrid::bench;
   TBenchApplication application(argc, argv);
   const int keys = std::max(1, argc > 1 ? std::atoi(argv[1]) : 60);
-  const std::vector<int> digits = DigitsToType(keys);
+  const int speed = std::clamp(argc > 2 ? std::atoi(argv[2]) : kSlowest, 0, kSlowest);
+  const char* const puzzleLine = nonagrid::PauseSlices(speed) > 0 ? kWaitingPuzzle : kRushingPuzzle;
+  const std::vector<int> digits = DigitsToType(keys, puzzleLine[0] - '0');
   std::vector<Clock::time_point> posted(static_cast<std::size_t>(keys));
   std::vector<Clock::time_point> shown(static_cast<std::size_t>(keys));
 
   nonagrid::TForm1 form;
   ShowForm(form);
   nonagrid::TCellTexts puzzle;
-  nonagrid::ParseCollectionLine(kPuzzle, puzzle);
+  nonagrid::ParseCollectionLine(puzzleLine, puzzle);
   PutPuzzle(form, nonagrid::BoardFromCellTexts(puzzle));
-  SetSpeed(form, kSlowest);
+  SetSpeed(form, speed);
   QLineEdit* cell = form.Cell(kGivenColumn, kGivenRow);
 
   std::size_t next = 0;

@@ -1,7 +1,9 @@
 // The Start command end to end: typing a puzzle, the animated search, the result message,
 // the colours left behind, the buttons during and after the search, and the pacing.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -26,20 +28,33 @@ namespace {
 const QString kSolved = QStringLiteral("A solution found");
 const QString kUnsolved = QStringLiteral("No solution found");
 
-// The window with a look inside the search: it counts the boards shown and notes whether a
-// command button was usable while one was on screen.
+// The window with a look inside the search: it counts the boards shown, notes whether a
+// command button was usable while one was on screen, and keeps the last board and the
+// colours given. When asked, it asks for a repaint of the whole window before each board,
+// and runs afterBoard after each.
 class WatchedForm : public TForm1 {
  public:
   void ShowBoard(const TBoard& board) override {
     ++boardsShown;
+    lastBoard = board;
     for (const char* name : {"Start", "Load", "Save"}) {
       if (findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) commandUsable = true;
     }
+    if (repaintEachBoard) update();
     TForm1::ShowBoard(board);
+    if (afterBoard) afterBoard();
+  }
+  void SetCellColor(int c, int r, TColor colour) override {
+    colours[QPoint(c, r)] = colour;
+    TForm1::SetCellColor(c, r, colour);
   }
 
   int boardsShown = 0;
   bool commandUsable = false;
+  bool repaintEachBoard = false;
+  std::function<void()> afterBoard;
+  TBoard lastBoard;
+  QHash<QPoint, TColor> colours;
 };
 
 // Notes each change of a button's enabled state, in order, as "Start off", "Load on"...
@@ -83,6 +98,43 @@ class CellPaints : public QObject {
     if (event->type() == QEvent::Paint) ++counts[watched];
     return false;
   }
+};
+
+// Counts the paints of cells during a search, and those that would show a text or colour
+// other than the search's last board and the colours it gave.
+class PaintsDuringSearch : public QObject {
+ public:
+  explicit PaintsDuringSearch(const WatchedForm& form) : form_(form) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int r = 1; r <= 9; ++r) {
+        form.Cell(c, r)->installEventFilter(this);
+        places_[form.Cell(c, r)] = QPoint(c, r);
+      }
+    }
+  }
+  int paints = 0;
+  QStringList stale;  // "(c, r) shows 5", one entry per stale paint
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || form_.boardsShown == 0) return false;
+    ++paints;
+    const QPoint place = places_.value(watched);
+    const auto* cell = static_cast<const QLineEdit*>(watched);
+    const std::string_view candidates = form_.lastBoard.Cell(place.x(), place.y());
+    const QString text =
+        candidates.size() == 1 ? QString(QLatin1Char(candidates.front())) : QStringLiteral(" ");
+    const QColor colour = form_.colours.value(place, kBlack) == kRed ? kRedText : kBlackText;
+    if (cell->text() != text || TextColour(form_, place.x(), place.y()) != colour) {
+      stale.append(
+          QStringLiteral("(%1, %2) shows %3").arg(place.x()).arg(place.y()).arg(cell->text()));
+    }
+    return false;
+  }
+
+ private:
+  const WatchedForm& form_;
+  QHash<const QObject*, QPoint> places_;
 };
 
 // Counts the font changes of each cell.
@@ -155,6 +207,8 @@ class StartCommandTest : public QObject {
   void commandsAreOffDuringTheSearch();
   void waitKeepsTheWindowUsable();
   void onlyChangedCellsRepaint();
+  void paintsShowTheBoardOfTheMoment();
+  void keysMeetTheBoardOfTheMoment();
   void givensBoldSearchRegular();
   void userInputEndsTheSearchLook_data();
   void userInputEndsTheSearchLook();
@@ -349,6 +403,48 @@ void StartCommandTest::onlyChangedCellsRepaint() {
   form_->ShowBoard(FilledBoard(5, 5, "12"));
   QCOMPARE(paints.counts.keys(), QList<const QObject*>{form_->Cell(5, 5)});
   QCOMPARE(form_->Cell(5, 5)->text(), QStringLiteral(" "));
+}
+
+// At speed 0 the cells take a board only when it is to be seen; whatever paints them in
+// between (here a repaint of the whole window asked for before every board) paints the
+// board of the moment and its colours.
+void StartCommandTest::paintsShowTheBoardOfTheMoment() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  form_->repaintEachBoard = true;
+  const PaintsDuringSearch paints(*form_);
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QVERIFY(paints.paints >= form_->boardsShown);
+  QCOMPARE(paints.stale, QStringList());
+}
+
+// A key typed at speed 0 finds every cell showing the board of the moment, and its digit
+// in its cell until a later board overwrites it.
+void StartCommandTest::keysMeetTheBoardOfTheMoment() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QLineEdit* typedInto = form_->Cell(9, 9);  // filled by the search
+  QStringList differing;
+  form_->afterBoard = [&] {
+    if (form_->boardsShown != 5) return;
+    QTest::keyClick(typedInto, '4');
+    for (int r = 1; r <= 9; ++r) {
+      for (int c = 1; c <= 9; ++c) {
+        const std::string_view candidates = form_->lastBoard.Cell(c, r);
+        const QString text = form_->Cell(c, r) == typedInto ? QStringLiteral("4")
+                             : candidates.size() == 1 ? QString(QLatin1Char(candidates.front()))
+                                                      : QStringLiteral(" ");
+        if (form_->Cell(c, r)->text() != text) {
+          differing.append(QStringLiteral("(%1, %2)").arg(c).arg(r));
+        }
+      }
+    }
+  };
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(differing, QStringList());
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
 }
 
 void StartCommandTest::givensBoldSearchRegular() {
