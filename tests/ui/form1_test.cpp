@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "ui/program_end.h"
 #include "ui/show_message.h"

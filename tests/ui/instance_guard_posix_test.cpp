@@ -1,6 +1,6 @@
 // The guard's lock file lives in the user's runtime directory, so users do not meet.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "guard_holder.h"
 

@@ -2,7 +2,7 @@
 #include "ui/instance_guard.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "guard_holder.h"
 

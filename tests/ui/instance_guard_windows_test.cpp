@@ -1,7 +1,7 @@
 // On Windows the guard is the named mutex "Program open check by Ryl", which other programs
 // may look for: it exists exactly while a copy holds it, and a killed copy leaves it
 // abandoned, which the next copy takes over.
-#include <QtTest>
+#include <QTest>
 #include <windows.h>
 
 #include "guard_holder.h"

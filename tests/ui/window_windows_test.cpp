@@ -2,8 +2,8 @@
 // windows from outside, through the Win32 calls any other program would use.
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 #include <windows.h>
 
 namespace nonagrid::test {
