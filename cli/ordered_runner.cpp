@@ -286,8 +286,11 @@ class TInlineRun {
   explicit TInlineRun(const TRunnerTasks& tasks) : tasks_(tasks) {}
 
   void Run() {
-    TPuzzleTask task;
-    while (tasks_.next(task)) {
+    for (;;) {
+      TPuzzleTask task;
+      if (!tasks_.next(task)) {
+        return;
+      }
       TOutput output(tasks_);
       TSolvedPuzzle solved;
       try {

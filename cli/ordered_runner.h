@@ -25,8 +25,8 @@ struct TRunnerTasks {
   // no finished result waits for a slow input (a pipe, a terminal).
   std::function<bool()> inputAtHand;
   // Called on the worker threads, several at a time (with one job, on the calling thread
-  // between next and deliver). May hand the start of the puzzle's text
-  // to output in parts while it runs (see TPuzzleOutput); the rest comes back in the result.
+  // between next and deliver). May hand the start of the puzzle's text to output in parts
+  // while it runs (see TPuzzleOutput); the rest comes back in the result.
   std::function<TSolvedPuzzle(const TBoard& board, TPuzzleOutput& output)> solve;
   // Called on the calling thread only, with the parts of each puzzle's text in order and as
   // soon as that puzzle is the oldest one not delivered.
