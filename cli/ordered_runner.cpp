@@ -277,9 +277,75 @@ class TRun {
   std::vector<TOutgoing> outgoing_;
 };
 
+// One job needs no thread of its own: the calling thread solves each puzzle between reading
+// it and writing it out, so nothing is handed between threads for every puzzle, the order
+// is the input's, and nothing waits that the limits would have to hold. A search's parts go
+// out as they come; the ticks come from within the search, every so many boards.
+class TInlineRun {
+ public:
+  explicit TInlineRun(const TRunnerTasks& tasks) : tasks_(tasks) {}
+
+  void Run() {
+    for (;;) {
+      TPuzzleTask task;
+      if (!tasks_.next(task)) {
+        return;
+      }
+      TOutput output(tasks_);
+      TSolvedPuzzle solved;
+      try {
+        solved = tasks_.solve(task.board, output);
+      } catch (const TRunStopped&) {
+        return;
+      }
+      tasks_.deliver(std::move(solved), task.mark);
+      const bool written = tasks_.delivered();
+      tasks_.tick();
+      if (!written) {
+        return;
+      }
+    }
+  }
+
+ private:
+  class TOutput final : public TPuzzleOutput {
+   public:
+    explicit TOutput(const TRunnerTasks& tasks) : tasks_(tasks) {}
+
+    void TakePart(std::string& text) override {
+      tasks_.write(text);
+      text.clear();
+      if (!tasks_.delivered()) {
+        throw TRunStopped{};
+      }
+    }
+    // Nothing can stop the run while the search goes on but a failed part, which throws
+    // at once; the calls are what gives the progress display its turn during a long search.
+    void ThrowIfStopped() override {
+      if (--untilTick_ == 0) {
+        untilTick_ = kBoardsPerTick;
+        tasks_.tick();
+      }
+    }
+
+   private:
+    // A few milliseconds of searching.
+    static constexpr int kBoardsPerTick = 1 << 14;
+
+    const TRunnerTasks& tasks_;
+    int untilTick_ = kBoardsPerTick;
+  };
+
+  const TRunnerTasks& tasks_;
+};
+
 }  // namespace
 
 void RunInOrder(const TRunnerTasks& tasks, const TRunnerLimits& limits) {
+  if (limits.jobs <= 1) {
+    TInlineRun(tasks).Run();
+    return;
+  }
   TRun run(tasks, limits);
   run.Run();
 }

@@ -24,8 +24,9 @@ struct TRunnerTasks {
   // false, next is called only once every puzzle read so far has been delivered, so that
   // no finished result waits for a slow input (a pipe, a terminal).
   std::function<bool()> inputAtHand;
-  // Called on the worker threads, several at a time. May hand the start of the puzzle's text
-  // to output in parts while it runs (see TPuzzleOutput); the rest comes back in the result.
+  // Called on the worker threads, several at a time (with one job, on the calling thread
+  // between next and deliver). May hand the start of the puzzle's text to output in parts
+  // while it runs (see TPuzzleOutput); the rest comes back in the result.
   std::function<TSolvedPuzzle(const TBoard& board, TPuzzleOutput& output)> solve;
   // Called on the calling thread only, with the parts of each puzzle's text in order and as
   // soon as that puzzle is the oldest one not delivered.
@@ -37,12 +38,13 @@ struct TRunnerTasks {
   // next is called again. False when the output has failed: the run then stops at once,
   // reading no more, abandoning the searches under way and delivering nothing more.
   std::function<bool()> delivered;
-  // Called on the calling thread now and then (about every 100 ms while waiting).
+  // Called on the calling thread now and then (about every 100 ms while waiting; with one
+  // job, every few milliseconds from within solve).
   std::function<void()> tick;
 };
 
 struct TRunnerLimits {
-  int jobs = 1;  // worker threads, at least 1
+  int jobs = 1;  // searches at a time; one runs on the calling thread, more on their own
   // Reading pauses while this many puzzles are read but not yet delivered, so that a long
   // input never sits in memory whole.
   std::size_t window = 4096;

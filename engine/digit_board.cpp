@@ -164,11 +164,12 @@ void TDigitBoard::FixHiddenSingles() {
   // For each unit, a 1 at bit 4d for every digit d that one cell of it holds, an open one:
   // a digit of a fixed cell of the unit that one cell holds is held by that fixed cell.
   std::array<TDigitCounts, kUnitCount> alone;
-  std::uint32_t units = 0;  // bit u: alone[u] is not 0
   for (int unit = 0; unit < kUnitCount; ++unit) {
     alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
-    units |= std::uint32_t{alone[unit] != 0} << unit;
   }
+  // Apart from the loop above, which is then worked out for several units at a time.
+  std::uint32_t units = 0;  // bit u: alone[u] is not 0
+  for (int unit = 0; unit < kUnitCount; ++unit) units |= std::uint32_t{alone[unit] != 0} << unit;
   if (units == 0) return;
   TCellMask candidates;
   const auto addHolders = [&](int unit) {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -178,9 +179,39 @@ TEST(OrderedRunner, KeepsTheHeldTextWithinTheLimits) {
   EXPECT_LE(mostHeld, limits.maxWaitingBytes + 2 * limits.headPartBytes);
 }
 
+// With one job the search runs on the calling thread, so the display gets its turns from
+// within a long search rather than while the calling thread waits.
+TEST(OrderedRunner, TicksDuringALongSearchOnOneJob) {
+  bool read = false;
+  bool solving = false;
+  int ticksWhileSolving = 0;
+  TRunnerTasks tasks;
+  tasks.next = [&](TPuzzleTask&) { return !std::exchange(read, true); };
+  tasks.inputAtHand = [] { return true; };
+  tasks.solve = [&](const TBoard&, TPuzzleOutput& output) {
+    solving = true;
+    for (int board = 0; board < 1 << 20; ++board) output.ThrowIfStopped();
+    solving = false;
+    return TSolvedPuzzle{true, "done\n"};
+  };
+  tasks.write = [](const std::string&) {};
+  tasks.deliver = [](TSolvedPuzzle&&, std::uint64_t) {};
+  tasks.delivered = [] { return true; };
+  tasks.tick = [&] { ticksWhileSolving += solving ? 1 : 0; };
+  RunInOrder(tasks, TRunnerLimits{1, 4096, 1024, 1024});
+  EXPECT_GT(ticksWhileSolving, 0);
+}
+
+struct TJobsCase {
+  const char* name;
+  int jobs;
+};
+
+class OrderedRunnerStop : public ::testing::TestWithParam<TJobsCase> {};
+
 // Once delivered says the output failed, nothing more is read or delivered, and searches
 // under way end through TRunStopped instead of running on.
-TEST(OrderedRunner, StopsAtOnceWhenTheOutputFails) {
+TEST_P(OrderedRunnerStop, StopsAtOnceWhenTheOutputFails) {
   int read = 0;
   int delivered = 0;
   int runs = 0;
@@ -207,12 +238,41 @@ TEST(OrderedRunner, StopsAtOnceWhenTheOutputFails) {
   };
   tasks.tick = [] {};
 
-  RunInOrder(tasks, TRunnerLimits{2, 64, 1024, 1024});
+  RunInOrder(tasks, TRunnerLimits{GetParam().jobs, 64, 1024, 1024});
 
   EXPECT_EQ(delivered, 1);
   EXPECT_EQ(runs, 1);
   EXPECT_LE(read, 64);
 }
+
+// A part that cannot be written ends the search that handed it over.
+TEST_P(OrderedRunnerStop, EndsASearchWhosePartFailed) {
+  bool read = false;
+  int delivered = 0;
+  TRunnerTasks tasks;
+  tasks.next = [&](TPuzzleTask&) { return !std::exchange(read, true); };
+  tasks.inputAtHand = [] { return true; };
+  tasks.solve = [](const TBoard&, TPuzzleOutput& output) {
+    for (;;) {  // a trace that would never end
+      std::string part(100, 'x');
+      output.TakePart(part);
+      output.ThrowIfStopped();
+    }
+    return TSolvedPuzzle{};
+  };
+  tasks.write = [](const std::string&) {};
+  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.delivered = [] { return false; };
+  tasks.tick = [] {};
+
+  RunInOrder(tasks, TRunnerLimits{GetParam().jobs, 64, 1024, 1024});
+
+  EXPECT_EQ(delivered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, OrderedRunnerStop,
+                         ::testing::Values(TJobsCase{"OneJob", 1}, TJobsCase{"TwoJobs", 2}),
+                         TCaseName());
 
 }  // namespace
 }  // namespace nonagrid::test
