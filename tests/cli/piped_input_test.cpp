@@ -24,10 +24,13 @@ class PipedInput : public ::testing::Test {
   TIgnoreSigpipe ignoreSigpipe_;
 };
 
+class PipedInputJobs : public PipedInput, public ::testing::WithParamInterface<const char*> {};
+
 // The writer sends the next puzzle only once the result of the previous one is out: the
-// results must come while the input is still open.
-TEST_F(PipedInput, ResultsComeWhileTheWriterWaits) {
-  TSpawnedSolver solver({"--jobs", "2"}, "", "");
+// results must come while the input is still open, whether one job solves them on the
+// reading thread or several on threads of their own.
+TEST_P(PipedInputJobs, ResultsComeWhileTheWriterWaits) {
+  TSpawnedSolver solver({"--jobs", GetParam()}, "", "");
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(solver.WriteInput(kEasy + "\n"));
     ASSERT_EQ(solver.ReadLine(kTimeOut), kEasyResult) << "result " << i;
@@ -37,6 +40,8 @@ TEST_F(PipedInput, ResultsComeWhileTheWriterWaits) {
   EXPECT_TRUE(solver.ReadErrorsUntilEnd(kTimeOut, errors));
   EXPECT_EQ(solver.Wait(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, PipedInputJobs, ::testing::Values("1", "2"));
 
 // What follows the 81 characters of a line is skipped without being held in memory, however
 // long it is.
