@@ -29,9 +29,12 @@ const std::string kHard =
     "1...49....6.3.................5..1.74.2....9.3.........7.6..9........42........1.";
 
 // AddressSanitizer keeps freed memory in quarantine and adds its shadow: the solver's
-// resident size then says nothing about the program's own bound.
+// resident size then says nothing about the program's own bound. GCC says so with a macro,
+// clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
 #else
 constexpr bool kUnderAddressSanitizer = false;
 #endif
