@@ -83,10 +83,10 @@ bool AllCellsRepaint(const TForm1& form) {
   return true;
 }
 
-// Counts the paint events of each cell.
-class CellPaints : public QObject {
+// Counts the events of one type that each cell receives.
+class CellEvents : public QObject {
  public:
-  explicit CellPaints(const TForm1& form) {
+  CellEvents(const TForm1& form, QEvent::Type type) : type_(type) {
     for (int c = 1; c <= 9; ++c) {
       for (int r = 1; r <= 9; ++r) form.Cell(c, r)->installEventFilter(this);
     }
@@ -95,9 +95,12 @@ class CellPaints : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++counts[watched];
+    if (event->type() == type_) ++counts[watched];
     return false;
   }
+
+ private:
+  QEvent::Type type_;
 };
 
 // Counts the paints of cells during a search, and those that would show a text or colour
@@ -135,23 +138,6 @@ class PaintsDuringSearch : public QObject {
  private:
   const WatchedForm& form_;
   QHash<const QObject*, QPoint> places_;
-};
-
-// Counts the font changes of each cell.
-class CellFontChanges : public QObject {
- public:
-  explicit CellFontChanges(const TForm1& form) {
-    for (int c = 1; c <= 9; ++c) {
-      for (int r = 1; r <= 9; ++r) form.Cell(c, r)->installEventFilter(this);
-    }
-  }
-  QHash<const QObject*, int> counts;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FontChange) ++counts[watched];
-    return false;
-  }
 };
 
 // The cells' weights row by row: "B" bold, "r" regular, "?" anything else.
@@ -395,7 +381,7 @@ void StartCommandTest::onlyChangedCellsRepaint() {
   setSpeed(10);
   button("Start")->setFocus();
   form_->ShowBoard(FilledBoard());
-  CellPaints paints(*form_);
+  CellEvents paints(*form_, QEvent::Paint);
 
   form_->ShowBoard(FilledBoard());
   QCOMPARE(paints.counts.size(), 0);
@@ -524,7 +510,7 @@ void StartCommandTest::typingDuringTheSearchKeepsItsLook() {
 // never while the boards are shown.
 void StartCommandTest::fontsChangeOnlyWithGivenness() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
-  CellFontChanges changes(*form_);
+  CellEvents changes(*form_, QEvent::FontChange);
   QHash<const QObject*, int> expected;
   for (int i = 0; i < 81; ++i) {
     if (kPuzzle[i] == '.') expected[form_->Cell(i % 9 + 1, i / 9 + 1)] = 1;
