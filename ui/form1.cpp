@@ -12,31 +12,16 @@
 #include <QScrollBar>
 #include <QString>
 
+#include "ui/board_colours.h"
+#include "ui/board_ground.h"
+#include "ui/cell_edit.h"
+#include "ui/grid_geometry.h"
 #include "ui/search_pause.h"
+#include "ui/speed_bar.h"
 #include "ui/splitter_bar.h"
 
 namespace nonagrid {
 namespace {
-
-constexpr int kColumnLeft[9] = {23, 57, 89, 141, 174, 207, 258, 292, 325};
-constexpr int kRowTop[9] = {24, 65, 105, 153, 194, 234, 281, 322, 362};
-constexpr int kCellWidth = 24;
-constexpr int kCellHeight = 26;
-
-// Large enough to read at a glance, small enough to fit a 24 x 26 cell with its frame.
-// Bold is the look of a given, which is all a cell holds until a search writes into it.
-QFont CellFont(QFont font) {
-  font.setPixelSize(17);
-  font.setWeight(QFont::Bold);
-  return font;
-}
-
-// The search's black and red need a light ground, whatever the desktop's colours are.
-QPalette CellPalette(QPalette palette) {
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  return palette;
-}
 
 // The label's box is fixed and small: a slightly narrower face, and a smaller size where
 // even that does not fit, keep its caption whole.
@@ -50,13 +35,15 @@ QFont FitFont(QFont font, const QString& text, const QSize& box) {
   return font;
 }
 
-QFrame* CreateBar(QWidget* parent, const char* name, const QRect& geometry) {
+// A separator bar is one of the board's thick box lines.
+QFrame* CreateBar(QWidget* parent, const QString& name, const QRect& geometry) {
   auto* bar = new QFrame(parent);
-  bar->setObjectName(QString::fromLatin1(name));
+  bar->setObjectName(name);
   bar->setGeometry(geometry);
-  bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  bar->setLineWidth(1);
-  bar->setBackgroundRole(QPalette::Mid);
+  bar->setFrameStyle(QFrame::NoFrame);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Window, kBoxLine);
+  bar->setPalette(palette);
   bar->setAutoFillBackground(true);
   return bar;
 }
@@ -71,6 +58,8 @@ TForm1::TForm1(QWidget* parent)
   setWindowTitle(QStringLiteral("Nonagrid 1.01"));
   setFixedSize(459, 425);
   move(460, 142);
+  // A file dropped anywhere on the window is loaded, as Load would load it.
+  setAcceptDrops(true);
   CreateSeparators();
   CreateCells();
   CreateButtons();
@@ -80,22 +69,14 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::CreateCells() {
-  const QFont font = CellFont(this->font());
-  const QPalette palette = CellPalette(this->palette());
   for (int n = 1; n <= 81; ++n) {
     const int c = (n - 1) % 9 + 1;
     const int r = (n - 1) / 9 + 1;
-    auto* edit = new QLineEdit(QStringLiteral("X"), this);
+    auto* edit = new TCellEdit(this);
+    edit->setText(QStringLiteral("X"));
     edit->setObjectName(QStringLiteral("Edit%1").arg(n));
-    edit->setGeometry(kColumnLeft[c - 1], kRowTop[r - 1], kCellWidth, kCellHeight);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(font);
-    edit->setPalette(palette);
+    edit->setGeometry(CellRect(c, r));
     edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
-    edit->setTextMargins(0, 0, 0, 0);
-    // Every character must reach the key filter as a key press; an input method would
-    // commit text past it.
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, &TForm1::UserEdited);
   }
@@ -125,14 +106,13 @@ void TForm1::CreateSpeedControl() {
   label->setGeometry(184, 400, 34, 13);
   label->setFont(FitFont(label->font(), label->text(), label->size()));
 
-  ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+  ScrollBar1 = new TSpeedBar(this);
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
   ScrollBar1->setGeometry(229, 400, 214, 10);
   ScrollBar1->setRange(0, 100);
   ScrollBar1->setValue(20);
   ScrollBar1->setSingleStep(1);
   ScrollBar1->setPageStep(1);
-  ScrollBar1->setFocusPolicy(Qt::StrongFocus);
   // Screen readers also read the tool tip, as the bar's description.
   ScrollBar1->setAccessibleName(QStringLiteral("Speed"));
   UpdateSpeedToolTip(ScrollBar1->value());
@@ -144,11 +124,10 @@ void TForm1::UpdateSpeedToolTip(int position) {
       QStringLiteral("Pause after each board: %1 ms").arg(PauseSlices(position) * kPauseSliceMs));
 }
 
+// The board's ground comes first, so that everything else stands on it.
 void TForm1::CreateSeparators() {
-  CreateBar(this, "Panel1", QRect(124, 24, 6, 359));
-  CreateBar(this, "Panel2", QRect(240, 23, 6, 360));
-  CreateBar(this, "Panel3", QRect(23, 134, 326, 6));
-  CreateBar(this, "Panel4", QRect(23, 264, 326, 6));
+  new TBoardGround(this);
+  for (int n = 1; n <= 4; ++n) CreateBar(this, QStringLiteral("Panel%1").arg(n), kBoxLines[n - 1]);
   auto* splitter = new TSplitterBar(this);
   splitter->setObjectName(QStringLiteral("Splitter1"));
   splitter->setGeometry(0, 0, 5, 425);

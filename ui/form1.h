@@ -5,15 +5,19 @@
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "ui/cell_edit.h"
 #include "ui/grid_picture.h"
 #include "ui/repaint_pacer.h"
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileDialog;
 class QKeyEvent;
-class QLineEdit;
+class QMoveEvent;
 class QPushButton;
 class QScrollBar;
+class QShowEvent;
 
 namespace nonagrid {
 
@@ -36,7 +40,7 @@ class TForm1 : public QWidget, public TSolveView {
   void FormClose();
 
   // The cell in column c and row r (both 1..9); valid after FormCreate.
-  QLineEdit* Cell(int c, int r) const { return Cells[c - 1][r - 1]; }
+  TCellEdit* Cell(int c, int r) const { return Cells[c - 1][r - 1]; }
 
   // Writes the board into the cells, a fixed cell as its character and any other as " ",
   // touching only the cells whose text differs; then waits (speed control position div 10)
@@ -48,9 +52,15 @@ class TForm1 : public QWidget, public TSolveView {
   void SetCellColor(int c, int r, TColor colour) override;
 
  protected:
+  // event, eventFilter and the handlers below also run inside a running search, from the
+  // event handling in ShowBoard (docs/design.md, "The view contract").
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateCells();
@@ -61,12 +71,15 @@ class TForm1 : public QWidget, public TSolveView {
   bool BindCells();
   void CreateFileDialogs();
   void UpdateSpeedToolTip(int position);
+  // Moves the window the least distance that shows it whole, frame included.
+  void KeepWholeOnScreen();
 
-  // Givens show bold, the digits a search wrote in regular weight. Fonts change only with a
-  // cell's givenness, never per board.
+  // Givens show bold on a tint, the digits a search wrote regular on white. Fonts change
+  // only with a cell's givenness, never per board.
   void MarkGivens();
-  // Everything in the grid is the user's again: after typing or loading.
-  void MarkAllGiven();
+  // Everything in the grid is the user's again, after typing or loading: every cell is a
+  // given and the search's pencil marks go.
+  void EndSearchLook();
   // A cell's text was changed by the user; once no search runs, it ends the search's look.
   void UserEdited();
   // Gives the cells the board of the moment and the colours given since they last took it.
@@ -77,8 +90,12 @@ class TForm1 : public QWidget, public TSolveView {
   // keys that type none are left to the edit. Returns whether it consumed the key.
   bool Edit1KeyPress(QLineEdit* sender, const QKeyEvent& key);
 
+  // Runs a whole search, handling window events between its boards: while it runs, every
+  // handler of the window may run inside it (docs/design.md, "The view contract").
   void StartClick();
   void LoadClick();
+  // Reads the file into the grid, or shows the reader's message and keeps the grid.
+  void LoadFile(const QString& path);
   void SaveClick();
   // The cells' texts as UTF-8.
   TCellTexts CellTexts() const;
@@ -93,7 +110,10 @@ class TForm1 : public QWidget, public TSolveView {
   QFileDialog* SaveDialog1 = nullptr;
   TGridPicture Picture;
   TRepaintPacer RepaintPacer;
+  // From Start until the result message; the one thing that says a search runs.
   bool searching_ = false;
+  // From showing until the window manager's frame is known.
+  bool placing_ = false;
 };
 
 }  // namespace nonagrid

@@ -23,15 +23,15 @@ QString ChooseFile(QFileDialog& dialog) {
 
 }  // namespace
 
+// Between the boards of the search, ShowBoard handles window events, so every handler of
+// the window can run inside Solve here (docs/design.md, "The view contract"). With the
+// commands off, none of them can start anything that would change the grid under it.
 void TForm1::StartClick() {
-  // With the commands off, event handling inside the search can start nothing that would
-  // change the grid under it.
   EnableCommands(false);
   MarkGivens();
   searching_ = true;
-  RepaintPacer.Begin();
+  RepaintPacer.Restart();
   const bool solved = Solve(BoardFromCellTexts(CellTexts()), *this);
-  RepaintPacer.End();
   PassPicture();
   searching_ = false;
   ShowMessage(this,
@@ -41,7 +41,10 @@ void TForm1::StartClick() {
 
 void TForm1::LoadClick() {
   const QString path = ChooseFile(*OpenDialog1);
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) LoadFile(path);
+}
+
+void TForm1::LoadFile(const QString& path) {
   const TPuzzleReadResult result = ReadPuzzleFile(path.toUtf8().toStdString());
   if (!result.ok()) {
     // The grid stays as it was: a wrong file must not cost the user the puzzle on screen.
@@ -54,7 +57,7 @@ void TForm1::LoadClick() {
       SetCellColor(c, r, kBlack);
     }
   }
-  MarkAllGiven();
+  EndSearchLook();
 }
 
 void TForm1::SaveClick() {

@@ -8,7 +8,9 @@
 
 namespace nonagrid {
 
-// Installed on the 81 cells only. A key acts on the board of the moment.
+// Installed on the 81 cells only. A key acts on the board of the moment. Keys typed during a
+// search arrive here from the event handling inside it (docs/design.md, "The view
+// contract").
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   PassPicture();

@@ -4,9 +4,11 @@
 
 #include <QChar>
 #include <QColor>
-#include <QLineEdit>
 #include <QPalette>
 #include <QString>
+
+#include "ui/cell_edit.h"
+#include "ui/cell_marks.h"
 
 namespace nonagrid {
 namespace {
@@ -47,9 +49,12 @@ void TGridPicture::PassTo(const TCellEdits& cells) {
   if (!boardTaken_ && colourTaken_.none()) return;
   for (int r = 1; r <= kBoardSide; ++r) {
     for (int c = 1; c <= kBoardSide; ++c) {
-      QLineEdit* cell = cells[c - 1][r - 1];
+      TCellEdit* cell = cells[c - 1][r - 1];
       const int index = CellIndex(c, r);
-      if (boardTaken_) PassText(cell, ShownCharacter(board_.At(index)));
+      if (boardTaken_) {
+        PassText(cell, ShownCharacter(board_.At(index)));
+        cell->SetMarks(MarksOf(board_.At(index)));
+      }
       if (colourTaken_.test(index)) PassColour(cell, colours_[index]);
     }
   }

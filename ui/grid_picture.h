@@ -7,12 +7,12 @@
 
 #include "engine/engine.h"
 
-class QLineEdit;
-
 namespace nonagrid {
 
+class TCellEdit;
+
 // The cell edits indexed [c - 1][r - 1]: column c and row r, both 1..9.
-using TCellEdits = std::array<std::array<QLineEdit*, 9>, 9>;
+using TCellEdits = std::array<std::array<TCellEdit*, 9>, 9>;
 
 // The board of the moment and the colours the search gave since they were last passed on.
 // Taking a board is one copy of it; passing it on costs a QString compare a cell and a
@@ -28,8 +28,9 @@ class TGridPicture {
   void TakeColour(int c, int r, TColor colour);
   // Gives the cells what was taken since the last call: after a board, every cell whose
   // text differs from what the board shows there (a fixed cell its character, any other a
-  // space) takes that text, so a key typed meanwhile is overwritten as well; each cell
-  // given a colour takes it. Nothing else is touched.
+  // space) takes that text, so a key typed meanwhile is overwritten as well, and every cell
+  // takes its pencil marks, repainting when they change; each cell given a colour takes
+  // it. Nothing else is touched.
   void PassTo(const TCellEdits& cells);
 
  private:

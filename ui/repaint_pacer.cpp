@@ -8,13 +8,8 @@ constexpr qint64 kFrameMs = 16;
 
 }  // namespace
 
-void TRepaintPacer::Begin() {
-  pacing_ = true;
-  sincePassed_.invalidate();
-}
-
 bool TRepaintPacer::Due() const {
-  return !pacing_ || !sincePassed_.isValid() || sincePassed_.elapsed() >= kFrameMs;
+  return !sincePassed_.isValid() || sincePassed_.elapsed() >= kFrameMs;
 }
 
 }  // namespace nonagrid

@@ -1,0 +1,42 @@
+// One cell of the grid: a single-line edit drawn flat as a square of the board, with the
+// search's pencil marks in it when it is open.
+#pragma once
+
+#include <QLineEdit>
+
+#include "ui/cell_marks.h"
+
+namespace nonagrid {
+
+// Adds no signal, slot or property, so it carries no meta-object of its own: to Qt, to
+// screen readers and to style sheets it is a QLineEdit.
+class TCellEdit : public QLineEdit {
+ public:
+  explicit TCellEdit(QWidget* parent = nullptr);
+
+  // A given shows bold on a tinted ground; a digit the search wrote shows regular on the
+  // board's white. Changes the font only when the givenness changes.
+  void SetGiven(bool given);
+  bool Given() const { return given_; }
+
+  // What the search last said of the cell; drawn while the cell shows a blank.
+  void SetMarks(const TCellMarks& marks);
+  const TCellMarks& Marks() const { return marks_; }
+  // The candidates the cell shows as pencil marks: none unless it shows a blank.
+  TDigitSet ShownCandidates() const;
+  // Whether the cell shows that no digit can stand there: the search found none left, or
+  // its text is empty (emptied with Delete), which the search will read the same way.
+  bool ShowsDeadEnd() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool ShowsBlank() const;
+  bool ShowsGivenDigit() const;
+
+  bool given_ = true;
+  TCellMarks marks_;
+};
+
+}  // namespace nonagrid

@@ -1,0 +1,38 @@
+// Loading a puzzle file dropped onto the window.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QList>
+#include <QMimeData>
+#include <QString>
+#include <QUrl>
+
+#include "ui/form1.h"
+
+namespace nonagrid {
+namespace {
+
+// The one local file a drop carries, or an empty name when it carries anything else.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+// A drop is a Load with the file already chosen, so it is refused whenever Load is off: a
+// search may be running, and drops arrive inside it too (docs/design.md, "The view
+// contract").
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!searching_ && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (searching_ || path.isEmpty()) return;
+  event->acceptProposedAction();
+  LoadFile(path);
+}
+
+}  // namespace nonagrid
