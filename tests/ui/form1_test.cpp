@@ -8,16 +8,20 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include "ui/cell_edit.h"
 #include "ui/program_end.h"
 #include "ui/show_message.h"
 
@@ -110,6 +114,25 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The pixels of image that differ from ground, in WCAG contrast, by at least ratio.
+int PixelsApartFrom(const QImage& image, const QColor& ground, double ratio) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (ContrastRatio(image.pixelColor(x, y), ground) >= ratio) ++count;
+    }
+  }
+  return count;
+}
+
+// Turns the mouse wheel over widget by one notch, away from the user when away.
+void TurnWheel(QWidget* widget, bool away) {
+  const QPointF at = QRectF(widget->rect()).center();
+  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, away ? 120 : -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -125,6 +148,14 @@ class Form1Test : public QObject {
   void speedToolTip_data();
   void speedToolTip();
   void speedToolTipFollowsTheBar();
+  void speedBarKeysAndWheel_data();
+  void speedBarKeysAndWheel();
+  void speedBarShowsItsFocus();
+  void windowOpensWholeOnASmallScreen();
+  void blankCellIsFlatBoardGround();
+  void currentCellIsMarked();
+  void separatorsAreSolidBoxLines();
+  void emptiedCellIsMarked();
   void messageBoxFitsItsTitle_data();
   void messageBoxFitsItsTitle();
   void cellsStayLegibleOnADarkDesktop_data();
@@ -260,6 +291,126 @@ void Form1Test::speedToolTipFollowsTheBar() {
   QCOMPARE(speed->toolTip(), QStringLiteral("Pause after each board: 1000 ms"));
   QTest::keyClick(speed, Qt::Key_Home);
   QCOMPARE(speed->toolTip(), QStringLiteral("Pause after each board: 0 ms"));
+}
+
+void Form1Test::speedBarKeysAndWheel_data() {
+  QTest::addColumn<QString>("input");  // keys by name, "wheel away", "wheel toward"
+  QTest::addColumn<int>("times");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("position");
+  QTest::newRow("Right moves right") << "Right" << 50 << 0 << 50;
+  QTest::newRow("Left moves left") << "Left" << 30 << 100 << 70;
+  QTest::newRow("Right stops at the end") << "Right" << 5 << 98 << 100;
+  QTest::newRow("Left stops at the start") << "Left" << 5 << 2 << 0;
+  QTest::newRow("Home") << "Home" << 1 << 57 << 0;
+  QTest::newRow("End") << "End" << 1 << 57 << 100;
+  QTest::newRow("PageDown") << "PageDown" << 3 << 20 << 23;
+  QTest::newRow("PageUp") << "PageUp" << 3 << 20 << 17;
+  QTest::newRow("wheel away") << "wheel away" << 2 << 20 << 18;
+  QTest::newRow("wheel toward") << "wheel toward" << 2 << 20 << 22;
+}
+
+// Real key presses on the bar with the focus: the arrow keys move the handle the way they
+// point; the others and the wheel stay as Qt's scroll bar has them.
+void Form1Test::speedBarKeysAndWheel() {
+  QFETCH(QString, input);
+  QFETCH(int, times);
+  QFETCH(int, from);
+  QFETCH(int, position);
+  QVERIFY(showForm());
+  auto* speed = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+  speed->setValue(from);
+  speed->setFocus();
+  QVERIFY(speed->hasFocus());
+  const QHash<QString, Qt::Key> keys = {{"Right", Qt::Key_Right},   {"Left", Qt::Key_Left},
+                                        {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
+                                        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+  for (int i = 0; i < times; ++i) {
+    if (input.startsWith(QLatin1String("wheel"))) {
+      TurnWheel(speed, input.endsWith(QLatin1String("away")));
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), keys.value(input));
+    }
+  }
+  QCOMPARE(speed->value(), position);
+}
+
+// Reached with Tab, the bar shows that it has the focus.
+void Form1Test::speedBarShowsItsFocus() {
+  QVERIFY(showForm());
+  auto* speed = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  const QImage without = speed->grab().toImage();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), speed);
+  const QImage with = speed->grab().toImage();
+  int changed = 0;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 2.0) ++changed;
+    }
+  }
+  QVERIFY2(changed >= with.width(), qPrintable(QString::number(changed)));
+}
+
+// The screen of Qt's offscreen platform (800 x 600) is narrower than the window's place
+// and width ask for: the window moves left until it is whole, and keeps its size.
+void Form1Test::windowOpensWholeOnASmallScreen() {
+  QVERIFY(showForm());
+  const QRect available = form_->screen()->availableGeometry();
+  QVERIFY(available.width() < 460 + 459);
+  QTRY_VERIFY(available.contains(form_->frameGeometry()));
+  QCOMPARE(form_->y(), 142);
+  QCOMPARE(form_->size(), QSize(459, 425));
+}
+
+// Cells are squares of one board: an empty cell without the focus is the board's ground
+// and nothing else, no frame of a text box.
+void Form1Test::blankCellIsFlatBoardGround() {
+  QVERIFY(showForm());
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  const QImage cell = form_->Cell(5, 5)->grab().toImage();
+  QCOMPARE(PixelsApartFrom(cell, cell.pixelColor(cell.width() / 2, cell.height() / 2), 1.1), 0);
+  QCOMPARE(cell.pixelColor(cell.width() / 2, cell.height() / 2), QColor(Qt::white));
+}
+
+void Form1Test::currentCellIsMarked() {
+  QVERIFY(showForm());
+  form_->Cell(5, 5)->setFocus();
+  const QImage cell = form_->Cell(5, 5)->grab().toImage();
+  const int marked = PixelsApartFrom(cell, Qt::white, 3.0);
+  // More than a text cursor: a frame around the cell.
+  QVERIFY2(marked >= 2 * (cell.width() + cell.height()), qPrintable(QString::number(marked)));
+}
+
+// The separator bars are the board's box lines: solid and dark against its ground.
+void Form1Test::separatorsAreSolidBoxLines() {
+  QVERIFY(showForm());
+  for (int n = 1; n <= 4; ++n) {
+    const QImage bar =
+        form_->findChild<QWidget*>(QStringLiteral("Panel%1").arg(n))->grab().toImage();
+    const QColor ink = bar.pixelColor(0, 0);
+    QCOMPARE(PixelsApartFrom(bar, ink, 1.05), 0);
+    QVERIFY2(ContrastRatio(ink, Qt::white) >= 7.0, qPrintable(ink.name()));
+  }
+}
+
+// A cell emptied with Delete is no blank to the search but a cell where no digit fits; it
+// looks it, apart from a blank cell, until something is typed into it.
+void Form1Test::emptiedCellIsMarked() {
+  QVERIFY(showForm());
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  TCellEdit* emptied = form_->Cell(2, 1);
+  emptied->setText(QString());
+  const QImage marked = emptied->grab().toImage();
+  QVERIFY(emptied->ShowsDeadEnd());
+  QVERIFY(!form_->Cell(3, 1)->ShowsDeadEnd());
+  QVERIFY2(PixelsApartFrom(marked, Qt::white, 1.5) >= marked.width() * marked.height() / 4,
+           "the emptied cell looks blank");
+
+  emptied->setFocus();
+  QTest::keyClick(emptied, '4');
+  QVERIFY(!emptied->ShowsDeadEnd());
 }
 
 void Form1Test::messageBoxFitsItsTitle_data() {

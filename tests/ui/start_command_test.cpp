@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "engine/engine.h"
+#include "ui/cell_edit.h"
 #include "ui/form1.h"
 #include "window_test_support.h"
 
@@ -103,8 +104,45 @@ class CellEvents : public QObject {
   QEvent::Type type_;
 };
 
-// Counts the paints of cells during a search, and those that would show a text or colour
-// other than the search's last board and the colours it gave.
+// What a cell of a board should show as pencil marks, as a string of digits: nothing for a
+// fixed cell, the digits among its candidates for an open one, and "dead" when none is.
+QString ExpectedMarks(std::string_view candidates) {
+  if (candidates.size() == 1) return {};
+  QString digits;
+  for (const char digit : kAllDigits) {
+    if (candidates.find(digit) != std::string_view::npos) digits += QLatin1Char(digit);
+  }
+  return digits.isEmpty() ? QStringLiteral("dead") : digits;
+}
+
+// What the cell shows of the search, in the same terms.
+QString ShownMarks(const TCellEdit& cell) {
+  if (cell.ShowsDeadEnd()) return QStringLiteral("dead");
+  QString digits;
+  for (int digit = 1; digit <= 9; ++digit) {
+    if (cell.ShownCandidates() & (1u << digit)) digits += QString::number(digit);
+  }
+  return digits;
+}
+
+// The cells whose marks differ from what board asks, as "(c, r) shows 12 for 123".
+QStringList DifferingMarks(const TForm1& form, const TBoard& board) {
+  QStringList differing;
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const QString shown = ShownMarks(*form.Cell(c, r));
+      const QString expected = ExpectedMarks(board.Cell(c, r));
+      if (shown != expected) {
+        differing.append(
+            QStringLiteral("(%1, %2) shows %3 for %4").arg(c).arg(r).arg(shown, expected));
+      }
+    }
+  }
+  return differing;
+}
+
+// Counts the paints of cells during a search, and those that would show a text, colour or
+// pencil marks other than the search's last board and the colours it gave.
 class PaintsDuringSearch : public QObject {
  public:
   explicit PaintsDuringSearch(const WatchedForm& form) : form_(form) {
@@ -123,12 +161,13 @@ class PaintsDuringSearch : public QObject {
     if (event->type() != QEvent::Paint || form_.boardsShown == 0) return false;
     ++paints;
     const QPoint place = places_.value(watched);
-    const auto* cell = static_cast<const QLineEdit*>(watched);
+    const auto* cell = static_cast<const TCellEdit*>(watched);
     const std::string_view candidates = form_.lastBoard.Cell(place.x(), place.y());
     const QString text =
         candidates.size() == 1 ? QString(QLatin1Char(candidates.front())) : QStringLiteral(" ");
     const QColor colour = form_.colours.value(place, kBlack) == kRed ? kRedText : kBlackText;
-    if (cell->text() != text || TextColour(form_, place.x(), place.y()) != colour) {
+    if (cell->text() != text || TextColour(form_, place.x(), place.y()) != colour ||
+        ShownMarks(*cell) != ExpectedMarks(candidates)) {
       stale.append(
           QStringLiteral("(%1, %2) shows %3").arg(place.x()).arg(place.y()).arg(cell->text()));
     }
@@ -200,6 +239,12 @@ class StartCommandTest : public QObject {
   void userInputEndsTheSearchLook();
   void typingDuringTheSearchKeepsItsLook();
   void fontsChangeOnlyWithGivenness();
+  void marksShowEveryBoardsCandidates();
+  void deadEndIsMarked_data();
+  void deadEndIsMarked();
+  void marksStayUntilTheGridIsTheUsers_data();
+  void marksStayUntilTheGridIsTheUsers();
+  void givensAreTinted();
 
  private:
   QPushButton* button(const char* name) const;
@@ -525,6 +570,117 @@ void StartCommandTest::fontsChangeOnlyWithGivenness() {
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
   QCOMPARE(changes.counts, expected);
   QCOMPARE(GridWeights(*form_), kAllBold);
+}
+
+// At speed 10 every board is passed on as it comes: each open cell shows its candidates.
+void StartCommandTest::marksShowEveryBoardsCandidates() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  setSpeed(10);
+  QStringList differing;
+  int withMarks = 0;
+  form_->afterBoard = [&] {
+    differing += DifferingMarks(*form_, form_->lastBoard);
+    for (int c = 1; c <= 9; ++c) {
+      for (int r = 1; r <= 9; ++r) withMarks += form_->Cell(c, r)->ShownCandidates() != 0;
+    }
+  };
+
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+
+  QCOMPARE(differing, QStringList());
+  QVERIFY(withMarks > 0);
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+}
+
+void StartCommandTest::deadEndIsMarked_data() {
+  QTest::addColumn<QString>("cell");  // the candidates of (5, 5) in a filled board
+  QTest::addColumn<QString>("marks");
+  QTest::newRow("no candidate left") << ""
+                                     << "dead";
+  QTest::newRow("two candidates") << "12"
+                                  << "12";
+  QTest::newRow("nothing but other characters") << "ab"
+                                                << "dead";
+  QTest::newRow("fixed") << "7"
+                         << "";
+}
+
+// A board with a cell where no digit fits marks it where it happens; its text stays " ".
+void StartCommandTest::deadEndIsMarked() {
+  QFETCH(QString, cell);
+  QFETCH(QString, marks);
+  setSpeed(10);
+  form_->ShowBoard(FilledBoard(5, 5, cell.toLatin1().constData()));
+  QCOMPARE(ShownMarks(*form_->Cell(5, 5)), marks);
+  QCOMPARE(form_->Cell(5, 5)->text(), cell.size() == 1 ? cell : QStringLiteral(" "));
+  QCOMPARE(ShownMarks(*form_->Cell(4, 5)), QString());
+}
+
+void StartCommandTest::marksStayUntilTheGridIsTheUsers_data() { userInputEndsTheSearchLook_data(); }
+
+// A search that fails on a cell emptied with Delete leaves its last board's marks: the
+// emptied cell dead, the open cells their candidates. Typing or loading clears them.
+void StartCommandTest::marksStayUntilTheGridIsTheUsers() {
+  QFETCH(QString, input);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  TCellEdit* emptied = form_->Cell(5, 1);
+  emptied->setFocus();
+  QTest::keyClick(emptied, Qt::Key_Home);
+  QTest::keyClick(emptied, Qt::Key_Delete);
+  QCOMPARE(ShownMarks(*emptied), QStringLiteral("dead"));
+  QCOMPARE(Texts(pressStart()), QStringList{kUnsolved});
+  QCOMPARE(emptied->text(), QStringLiteral(" "));
+  QCOMPARE(ShownMarks(*emptied), QStringLiteral("dead"));
+  QTest::qWait(50);
+  QCOMPARE(DifferingMarks(*form_, form_->lastBoard), QStringList());
+  QVERIFY(form_->Cell(1, 1)->ShownCandidates() != 0);
+
+  TCellEdit* cell = form_->Cell(9, 9);
+  if (input == QLatin1String("digit")) {
+    QTest::keyClick(cell, '4');
+  } else if (input == QLatin1String("space")) {
+    QTest::keyClick(cell, ' ');
+  } else if (input == QLatin1String("Delete")) {
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+  } else {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("puzzle.txt"));
+    QFile puzzle(file);
+    QVERIFY(puzzle.open(QIODevice::WriteOnly));
+    for (int r = 0; r < 9; ++r)
+      puzzle.write(QByteArray(kPuzzle + r * 9, 9).replace('.', ' ') + "\n");
+    puzzle.close();
+    ModalAnswers answers;
+    answers.then(ModalAnswers::ChooseFile(file));
+    QTest::mouseClick(button("Load"), Qt::LeftButton);
+  }
+
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const QString expected =
+          form_->Cell(c, r)->text().isEmpty() ? QStringLiteral("dead") : QString();
+      QCOMPARE(ShownMarks(*form_->Cell(c, r)), expected);
+    }
+  }
+}
+
+// Givens differ from the search's digits by more than weight: they sit on a tint, which a
+// digit in a face without a bold weight still shows. Both grounds keep black ink legible.
+void StartCommandTest::givensAreTinted() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  QCOMPARE(Texts(pressStart()), QStringList{kSolved});
+  button("Start")->setFocus();
+  const auto ground = [](QWidget* cell) {
+    const QImage image = cell->grab().toImage();
+    return image.pixelColor(2, image.height() - 3);
+  };
+  const QColor given = ground(form_->Cell(5, 1));  // a 1 in the puzzle
+  const QColor found = ground(form_->Cell(1, 1));  // the search's 2
+  QCOMPARE(found, QColor(Qt::white));
+  QVERIFY2(given != found, qPrintable(given.name()));
+  QVERIFY2(given.lightness() >= 200, qPrintable(given.name()));
 }
 
 }  // namespace nonagrid::test
