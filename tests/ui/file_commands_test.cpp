@@ -10,9 +10,13 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include "engine/engine.h"
 #include "ui/form1.h"
@@ -76,6 +80,21 @@ QList<QWidget*> VisiblePopups() {
   return popups;
 }
 
+// Drags data onto the window and drops it on the middle of the grid, as a file manager
+// would; returns whether the window took the drop.
+bool DropOnWindow(QWidget& window, const QMimeData& data) {
+  const QPoint at(185, 205);
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &move);
+  QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  return drop.isAccepted();
+}
+
 QStringList Kinds(const QList<SeenModal>& seen) {
   QStringList kinds;
   for (const SeenModal& modal : seen) kinds.append(modal.kind);
@@ -105,6 +124,9 @@ class FileCommandsTest : public QObject {
   void failedSaveShowsMessage();
   void enterClosesTheCompletionList_data();
   void enterClosesTheCompletionList();
+  void droppedFile_data();
+  void droppedFile();
+  void dropDuringASearchIsRefused();
 
  private:
   QString path(const QString& name) const { return dir_->filePath(name); }
@@ -382,6 +404,96 @@ void FileCommandsTest::enterClosesTheCompletionList() {
   QCOMPARE(GridLine(*form_), grid);
   QCOMPARE(dirEntries(), files);
   QCOMPARE(ReadFile(path(QStringLiteral("solution.txt"))), PuzzleFile(grid));
+}
+
+void FileCommandsTest::droppedFile_data() {
+  QTest::addColumn<QStringList>("files");  // names in the folder, or whole URLs
+  QTest::addColumn<QString>("text");       // plain text carried as well
+  QTest::addColumn<bool>("taken");
+  QTest::addColumn<QString>("message");  // empty: none
+  QTest::addColumn<QString>("grid");     // empty: the grid as it was
+
+  const QString solution = QString::fromLatin1(kSolution);
+  QTest::newRow("one puzzle file") << QStringList{"solution.txt"} << "" << true << "" << solution;
+  QTest::newRow("one puzzle file and its name as text")
+      << QStringList{"solution.txt"} << "solution.txt" << true << "" << solution;
+  QTest::newRow("one file of a wrong format")
+      << QStringList{"short.txt"} << "" << true << "File format error"
+      << "";
+  QTest::newRow("one file that is gone")
+      << QStringList{"gone.txt"} << "" << true << "File access error"
+      << "";
+  QTest::newRow("two files") << QStringList{"solution.txt", "short.txt"} << "" << false << ""
+                             << "";
+  QTest::newRow("a web address") << QStringList{"https://example.org/solution.txt"} << "" << false
+                                 << ""
+                                 << "";
+  QTest::newRow("text only") << QStringList{} << QString::fromLatin1(kSolution) << false << ""
+                             << "";
+}
+
+// A single local file dropped onto the window is loaded as Load loads a chosen file: the
+// texts and black ink on success, the reader's message and the grid kept on failure.
+// Anything else dropped is refused, and nothing changes.
+void FileCommandsTest::droppedFile() {
+  QFETCH(QStringList, files);
+  QFETCH(QString, text);
+  QFETCH(bool, taken);
+  QFETCH(QString, message);
+  QFETCH(QString, grid);
+  prepareGrid();
+  const QStringList texts = GridTexts(*form_);
+  const QList<QColor> colours = GridColours(*form_);
+  QVERIFY(
+      WriteFile(path(QStringLiteral("solution.txt")), PuzzleFile(QString::fromLatin1(kSolution))));
+  QByteArray shortSixth = PuzzleFile(QString::fromLatin1(kSolution));
+  shortSixth.remove(5 * 11 + 8, 1);
+  QVERIFY(WriteFile(path(QStringLiteral("short.txt")), shortSixth));
+  QList<QUrl> urls;
+  for (const QString& file : files) {
+    urls.append(file.contains(QLatin1Char(':')) ? QUrl(file) : QUrl::fromLocalFile(path(file)));
+  }
+  QMimeData data;
+  if (!urls.isEmpty()) data.setUrls(urls);
+  if (!text.isEmpty()) data.setText(text);
+  ModalAnswers answers;
+  if (!message.isEmpty()) answers.then(ModalAnswers::Ok());
+
+  QCOMPARE(DropOnWindow(*form_, data), taken);
+
+  QCOMPARE(Texts(answers.seen()), message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(answers.surplus(), 0);
+  if (grid.isEmpty()) {
+    QCOMPARE(GridTexts(*form_), texts);
+    QCOMPARE(GridColours(*form_), colours);
+  } else {
+    QCOMPARE(GridLine(*form_), grid);
+    QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
+  }
+}
+
+// Load is off while a search runs, and so are drops.
+void FileCommandsTest::dropDuringASearchIsRefused() {
+  TypePuzzle(QString::fromLatin1(kSolution));
+  form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(10);
+  QVERIFY(WriteFile(path(QStringLiteral("puzzle.txt")), PuzzleFile(QString::fromLatin1(kPuzzle))));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("puzzle.txt")))});
+  bool taken = true;
+  QTimer duringWait;
+  duringWait.setSingleShot(true);
+  connect(&duringWait, &QTimer::timeout, this, [&] { taken = DropOnWindow(*form_, data); });
+  duringWait.start(30);
+  ModalAnswers answers;
+  answers.then(ModalAnswers::Ok());
+
+  QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Start")), Qt::LeftButton);
+
+  QCOMPARE(Texts(answers.seen()), QStringList{QStringLiteral("A solution found")});
+  QVERIFY(!taken);
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
+  QVERIFY(DropOnWindow(*form_, data));
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
 }
 
 }  // namespace nonagrid::test

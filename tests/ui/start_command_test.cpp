@@ -210,12 +210,6 @@ TBoard FilledBoard(int c = 0, int r = 0, const char* text = "") {
   return BoardFromCellTexts(texts);
 }
 
-QStringList Texts(const QList<SeenModal>& seen) {
-  QStringList texts;
-  for (const SeenModal& modal : seen) texts.append(modal.text);
-  return texts;
-}
-
 }  // namespace
 
 class StartCommandTest : public QObject {

@@ -77,6 +77,12 @@ QList<QColor> GridColours(const TForm1& form) {
   return colours;
 }
 
+QStringList Texts(const QList<SeenModal>& seen) {
+  QStringList texts;
+  for (const SeenModal& modal : seen) texts.append(modal.text);
+  return texts;
+}
+
 ModalAnswers::ModalAnswers() {
   poller_.setInterval(kPollMs);
   connect(&poller_, &QTimer::timeout, this, &ModalAnswers::poll);

@@ -45,6 +45,9 @@ struct SeenModal {
   QStringList buttons;  // of a message box, as their texts in the box's order
 };
 
+// The texts of the modal windows seen, in order.
+QStringList Texts(const QList<SeenModal>& seen);
+
 // Answers, in order, the modal windows that appear while it lives: each answer gets the
 // modal widget and must close it. A modal window with no answer left is rejected and
 // counted in surplus, so a test never hangs on an unexpected box. Let only one live at a
