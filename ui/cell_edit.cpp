@@ -34,7 +34,8 @@ QFont MarkFont(QFont font) {
   return font;
 }
 
-void PaintMarks(QPainter& painter, const QRectF& area, TDigitSet candidates, const QFont& font) {
+// Each mark gets a whole-pixel third of the cell, so that the marks of a row line up.
+void PaintMarks(QPainter& painter, const QRect& area, TDigitSet candidates, const QFont& font) {
   static const QString kDigits[10] = {{},
                                       QStringLiteral("1"),
                                       QStringLiteral("2"),
@@ -45,14 +46,17 @@ void PaintMarks(QPainter& painter, const QRectF& area, TDigitSet candidates, con
                                       QStringLiteral("7"),
                                       QStringLiteral("8"),
                                       QStringLiteral("9")};
+  const auto third = [](int length, int i) { return (length * i + 1) / 3; };
   painter.setFont(font);
   painter.setPen(kMarkInk);
-  const qreal width = area.width() / 3;
-  const qreal height = area.height() / 3;
   for (int digit = 1; digit <= 9; ++digit) {
     if ((candidates & (1u << digit)) == 0) continue;
-    const QRectF place(area.left() + (digit - 1) % 3 * width, area.top() + (digit - 1) / 3 * height,
-                       width, height);
+    const int column = (digit - 1) % 3;
+    const int row = (digit - 1) / 3;
+    const QRect place(
+        QPoint(area.left() + third(area.width(), column), area.top() + third(area.height(), row)),
+        QPoint(area.left() + third(area.width(), column + 1) - 1,
+               area.top() + third(area.height(), row + 1) - 1));
     painter.drawText(place, Qt::AlignCenter, kDigits[digit]);
   }
 }
@@ -122,7 +126,7 @@ void TCellEdit::paintEvent(QPaintEvent* event) {
   if (ShowsDeadEnd()) {
     PaintDeadEnd(painter, rect());
   } else if (const TDigitSet shown = ShownCandidates(); shown != 0) {
-    PaintMarks(painter, QRectF(rect()), shown, MarkFont(font()));
+    PaintMarks(painter, rect(), shown, MarkFont(font()));
   }
   if (hasFocus()) PaintFocus(painter, rect());
 }
