@@ -245,6 +245,9 @@ class StartCommandTest : public QObject {
   void setSpeed(int position) const;
   // Clicks Start and answers the result message; returns the message boxes seen.
   QList<SeenModal> pressStart() const;
+  // The user's input of userInputEndsTheSearchLook_data: a digit, a space or Delete typed
+  // into cell, or the puzzle loaded from a file.
+  void giveInput(const QString& input, QLineEdit* cell) const;
 
   QTemporaryDir runtimeDir_;
   std::unique_ptr<WatchedForm> form_;
@@ -280,6 +283,31 @@ QList<SeenModal> StartCommandTest::pressStart() const {
   answers.then(ModalAnswers::Ok());
   QTest::mouseClick(button("Start"), Qt::LeftButton);
   return answers.seen();
+}
+
+void StartCommandTest::giveInput(const QString& input, QLineEdit* cell) const {
+  if (input == QLatin1String("digit")) {
+    QTest::keyClick(cell, '4');
+  } else if (input == QLatin1String("space")) {
+    QTest::keyClick(cell, ' ');
+  } else if (input == QLatin1String("Delete")) {
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QString());
+  } else {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("puzzle.txt"));
+    QFile puzzle(file);
+    QVERIFY(puzzle.open(QIODevice::WriteOnly));
+    for (int r = 0; r < 9; ++r)
+      puzzle.write(QByteArray(kPuzzle + r * 9, 9).replace('.', ' ') + "\n");
+    puzzle.close();
+    ModalAnswers answers;
+    answers.then(ModalAnswers::ChooseFile(file));
+    QTest::mouseClick(button("Load"), Qt::LeftButton);
+    QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  }
 }
 
 void StartCommandTest::solvesTypedPuzzleAndLeavesGuessesRed() {
@@ -499,28 +527,8 @@ void StartCommandTest::userInputEndsTheSearchLook() {
   const QList<QColor> colours = GridColours(*form_);
   QLineEdit* cell = form_->Cell(9, 9);  // filled by the search
 
-  if (input == QLatin1String("digit")) {
-    QTest::keyClick(cell, '4');
-  } else if (input == QLatin1String("space")) {
-    QTest::keyClick(cell, ' ');
-  } else if (input == QLatin1String("Delete")) {
-    cell->setFocus();
-    QTest::keyClick(cell, Qt::Key_Home);
-    QTest::keyClick(cell, Qt::Key_Delete);
-    QCOMPARE(cell->text(), QString());
-  } else {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("puzzle.txt"));
-    QFile puzzle(file);
-    QVERIFY(puzzle.open(QIODevice::WriteOnly));
-    for (int r = 0; r < 9; ++r)
-      puzzle.write(QByteArray(kPuzzle + r * 9, 9).replace('.', ' ') + "\n");
-    puzzle.close();
-    ModalAnswers answers;
-    answers.then(ModalAnswers::ChooseFile(file));
-    QTest::mouseClick(button("Load"), Qt::LeftButton);
-    QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
-  }
+  giveInput(input, cell);
+  if (QTest::currentTestFailed()) return;
 
   QCOMPARE(GridWeights(*form_), kAllBold);
   if (input != QLatin1String("Load")) QCOMPARE(GridColours(*form_), colours);
@@ -630,26 +638,8 @@ void StartCommandTest::marksStayUntilTheGridIsTheUsers() {
   QVERIFY(form_->Cell(1, 1)->ShownCandidates() != 0);
 
   TCellEdit* cell = form_->Cell(9, 9);
-  if (input == QLatin1String("digit")) {
-    QTest::keyClick(cell, '4');
-  } else if (input == QLatin1String("space")) {
-    QTest::keyClick(cell, ' ');
-  } else if (input == QLatin1String("Delete")) {
-    cell->setFocus();
-    QTest::keyClick(cell, Qt::Key_Home);
-    QTest::keyClick(cell, Qt::Key_Delete);
-  } else {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("puzzle.txt"));
-    QFile puzzle(file);
-    QVERIFY(puzzle.open(QIODevice::WriteOnly));
-    for (int r = 0; r < 9; ++r)
-      puzzle.write(QByteArray(kPuzzle + r * 9, 9).replace('.', ' ') + "\n");
-    puzzle.close();
-    ModalAnswers answers;
-    answers.then(ModalAnswers::ChooseFile(file));
-    QTest::mouseClick(button("Load"), Qt::LeftButton);
-  }
+  giveInput(input, cell);
+  if (QTest::currentTestFailed()) return;
 
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
