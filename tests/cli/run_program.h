@@ -19,8 +19,10 @@ enum class TInput { kRedirect, kPipe };
 extern const char* const kStandardInputFile;
 
 // Runs program with arguments (UTF-8), standard input from inputFile (none: empty),
-// redirected or fed through a pipe, and standard output and error caught in full.
+// redirected or fed through a pipe, and standard output and error caught in full; or, when
+// appendTo names a file, standard output appended to that file (out stays empty).
 TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& inputFile = "", TInput input = TInput::kRedirect);
+                    const std::string& inputFile = "", TInput input = TInput::kRedirect,
+                    const std::string& appendTo = "");
 
 }  // namespace nonagrid::test

@@ -49,11 +49,17 @@ HANDLE CreateOutputFile(const std::string& path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+HANDLE OpenAppending(const std::string& path) {
+  SECURITY_ATTRIBUTES attributes = Inheritable();
+  return CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     &attributes, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 HANDLE OpenInputFile(const std::string& inputFile) {
   SECURITY_ATTRIBUTES attributes = Inheritable();
   const std::wstring name = inputFile.empty() ? L"NUL" : Wide(inputFile);
-  return CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, &attributes, OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes,
+                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 void WriteAll(HANDLE pipe, const std::string& text) {
@@ -74,13 +80,13 @@ void WriteAll(HANDLE pipe, const std::string& text) {
 const char* const kStandardInputFile = "-";
 
 TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& inputFile, TInput input) {
+                    const std::string& inputFile, TInput input, const std::string& appendTo) {
   const TScratchFolder dir;
   const std::string outPath = dir.Path("out");
   const std::string errPath = dir.Path("err");
   TProcess process;
   {
-    HANDLE out = CreateOutputFile(outPath);
+    HANDLE out = appendTo.empty() ? CreateOutputFile(outPath) : OpenAppending(appendTo);
     HANDLE err = CreateOutputFile(errPath);
     HANDLE in = INVALID_HANDLE_VALUE;
     HANDLE feed = INVALID_HANDLE_VALUE;
@@ -118,7 +124,7 @@ TProcess RunProgram(const std::string& program, const std::vector<std::string>& 
       CloseHandle(started.hProcess);
     }
   }
-  process.out = ReadBytes(outPath);
+  process.out = appendTo.empty() ? ReadBytes(outPath) : "";
   process.err = ReadBytes(errPath);
   return process;
 }
