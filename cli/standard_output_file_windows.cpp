@@ -1,4 +1,5 @@
 // The same file is the same volume serial number and file index.
+#include <cstddef>
 #include <string>
 
 #include <windows.h>
