@@ -28,7 +28,7 @@ void InstanceGuardPosixTest::runtimeDirectoryDoesNotMatter_data() {
   QTest::newRow("another folder") << temporary << QStringLiteral("/tmp");
   QTest::newRow("unset") << temporary << QString();
   // Nothing can be created under /proc, not even by root.
-  QTest::newRow("read-only") << QStringLiteral("/proc") << QStringLiteral("/proc");
+  QTest::newRow("unwritable") << QStringLiteral("/proc") << QStringLiteral("/proc");
   QTest::newRow("missing") << QStringLiteral("/nonexistent/runtime") << temporary;
 }
 

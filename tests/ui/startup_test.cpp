@@ -52,10 +52,8 @@ class StartupTest : public QObject {
   void closingTheWindowExitsWithZero();
   void closingDuringSearchExitsWithZero_data();
   void closingDuringSearchExitsWithZero();
-  void terminationSignalClosesTheWindow_data();
-  void terminationSignalClosesTheWindow();
-  void terminationSignalDuringSearchExitsWithZero_data();
-  void terminationSignalDuringSearchExitsWithZero();
+  void terminationSignalExitsWithZero_data();
+  void terminationSignalExitsWithZero();
   void terminationSignalCancelsTheSaveDialog();
 
  private:
@@ -259,34 +257,20 @@ void StartupTest::closingDuringSearchExitsWithZero() {
   expectEndWithZeroAndNoMessage(program);
 }
 
-void StartupTest::terminationSignalClosesTheWindow_data() {
+void StartupTest::terminationSignalExitsWithZero_data() {
   QTest::addColumn<int>("signal");
-  QTest::newRow("SIGTERM") << SIGTERM;
-  QTest::newRow("SIGHUP") << SIGHUP;
-  QTest::newRow("SIGINT") << SIGINT;
-}
-
-// A signal that asks the program to end is a request to close: exit code 0, as closing
-// the window gives.
-void StartupTest::terminationSignalClosesTheWindow() {
-  QFETCH(int, signal);
-  QTemporaryDir runtimeDir;
-  ProgramCopy program;
-  start(program, runtimeDir);
-  QVERIFY(waitForMainWindow(program));
-  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-  expectEndWithZeroAndNoMessage(program);
-}
-
-void StartupTest::terminationSignalDuringSearchExitsWithZero_data() {
-  QTest::addColumn<int>("signal");
-  QTest::addColumn<int>("speed");
+  QTest::addColumn<int>("speed");  // of the search under way; -1 for none
+  QTest::newRow("SIGTERM idle") << SIGTERM << -1;
+  QTest::newRow("SIGHUP idle") << SIGHUP << -1;
+  QTest::newRow("SIGINT idle") << SIGINT << -1;
   QTest::newRow("SIGTERM at speed 0") << SIGTERM << 0;
   QTest::newRow("SIGHUP at speed 20") << SIGHUP << 20;
   QTest::newRow("SIGINT at speed 0") << SIGINT << 0;
 }
 
-void StartupTest::terminationSignalDuringSearchExitsWithZero() {
+// A signal that asks the program to end is a request to close: exit code 0 and no
+// message, as closing the window gives, idle or during a search.
+void StartupTest::terminationSignalExitsWithZero() {
   QFETCH(int, signal);
   QFETCH(int, speed);
   QTemporaryDir runtimeDir;
@@ -294,7 +278,9 @@ void StartupTest::terminationSignalDuringSearchExitsWithZero() {
   start(program, runtimeDir);
   const std::optional<TopWindow> window = waitForMainWindow(program);
   QVERIFY(window);
-  QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
+  if (speed >= 0) {
+    QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
+  }
   QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
   expectEndWithZeroAndNoMessage(program);
 }
