@@ -297,6 +297,20 @@ INSTANTIATE_TEST_SUITE_P(Input, EndToEndStandardStreams,
                            return param.param == TInput::kPipe ? "Pipe" : "Redirect";
                          });
 
+// At a Windows console, a line holding only Ctrl-Z ends what is typed; within a line it is
+// just a character. Elsewhere there is no such console.
+TEST(EndToEnd, TypedInputEndsAtACtrlZLine) {
+  const TScratchFolder dir;
+  const std::string puzzle(kEasyPuzzle);
+  const std::string typed = dir.Write("typed.txt", puzzle + "\r\x1a\r" + puzzle + "\r");
+
+  const TProcess run = RunSolver({}, typed, TInput::kConsole);
+
+  if (run.status == kNoConsole) GTEST_SKIP() << "no console to type into";
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(kSolvedGrid) + " solved\n");
+}
+
 std::string Utf8(const std::filesystem::path& path) {
   const std::u8string name = path.u8string();
   return std::string(name.begin(), name.end());

@@ -6,13 +6,18 @@
 
 namespace nonagrid::test {
 
+// The status of a run that could not be given a console.
+inline constexpr int kNoConsole = -2;
+
 struct TProcess {
   int status = -1;  // the exit status; -1 when the program did not end normally
   std::string out;
   std::string err;
 };
 
-enum class TInput { kRedirect, kPipe };
+// kConsole (Windows only): standard input is this process's console, with inputFile's
+// characters typed into it beforehand, a CR as Enter; skipped where no console can be had.
+enum class TInput { kRedirect, kPipe, kConsole };
 
 // A name under which a program opens its standard input as a file: /dev/stdin where the
 // system has it, else "-", which nonagrid-solve takes for standard input itself.

@@ -23,6 +23,11 @@ const char* const kStandardInputFile = "/dev/stdin";
 
 TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& inputFile, TInput input, const std::string& appendTo) {
+  if (input == TInput::kConsole) {
+    TProcess process;
+    process.status = kNoConsole;
+    return process;
+  }
   const TScratchFolder dir;
   const std::string out = dir.Path("out");
   const std::string err = dir.Path("err");
