@@ -24,13 +24,16 @@ constexpr const char* kFooter =
     "and holds one puzzle. Any other FILE is a collection: one puzzle a line, its first 81\n"
     "characters row by row, 1-9 a given, '.' or '0' an empty cell; anything after the 81st\n"
     "character is ignored, and empty lines and lines starting with '#' are skipped. Other\n"
-    "lines are reported as \"FILE:LINE: not a puzzle\" and skipped.\n"
+    "lines are reported as \"FILE:LINE: not a puzzle\" and skipped. A FILE without a puzzle\n"
+    "is reported as \"FILE: no puzzle\", and the file standard output goes to is not read.\n"
+    "Each - reads standard input on where the last one stopped; at a Windows console, a line\n"
+    "holding only Ctrl-Z ends it.\n"
     "\n"
     "Standard error gets a progress bar on a terminal during long runs, and a closing summary\n"
     "line; its \"lines skipped\" counts the lines reported as not a puzzle.\n"
     "\n"
     "Exit status: 0 every puzzle solved, 1 some puzzle unsolved, 2 a line or file could not\n"
-    "be read, the results could not be written, or the arguments are wrong.";
+    "be read or held no puzzle, the results could not be written, or the arguments are wrong.";
 
 int DefaultJobs() {
   const unsigned cores = std::thread::hardware_concurrency();

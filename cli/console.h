@@ -2,6 +2,7 @@
 // whether they are terminals. Windows differs in each, so each system has its own file.
 #pragma once
 
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // Makes the standard streams carry bytes unchanged: results are the same bytes everywhere,
 // and no byte of the input ends it early.
 void UseBinaryStandardStreams();
+
+// What the program reads standard input through, once the streams are binary: on a Windows
+// console, a line holding only Ctrl-Z ends the input; everywhere else, every byte as it comes.
+std::streambuf& StandardInputBuffer();
 
 // 1 is standard output and 2 standard error.
 bool IsTerminal(int descriptor);

@@ -1,4 +1,5 @@
 // On POSIX systems arguments are bytes, taken as UTF-8, and streams carry bytes already.
+#include <iostream>
 #include <unistd.h>
 
 #include "cli/console.h"
@@ -10,6 +11,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardStreams() {}
+
+std::streambuf& StandardInputBuffer() { return *std::cin.rdbuf(); }
 
 bool IsTerminal(int descriptor) { return isatty(descriptor) == 1; }
 

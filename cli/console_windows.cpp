@@ -1,14 +1,17 @@
 // Windows hands main its arguments in the ANSI code page, which cannot hold every file name,
 // and opens the standard streams in text mode, which turns LF into CR LF on output and ends
-// the input at a Ctrl-Z byte. The arguments are taken again as UTF-16 and converted.
+// the input at any Ctrl-Z byte. The arguments are taken again as UTF-16 and converted, the
+// streams are made binary, and only typed input ends at a line of its own holding Ctrl-Z.
 // (windows.h brings CommandLineToArgvW from shellapi.h.)
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <iostream>
 
 #include <windows.h>
 
 #include "cli/console.h"
+#include "cli/typed_input_streambuf.h"
 
 namespace nonagrid {
 namespace {
@@ -36,6 +39,16 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 void UseBinaryStandardStreams() {
   for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
+
+std::streambuf& StandardInputBuffer() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetFileType(input) != FILE_TYPE_CHAR || !GetConsoleMode(input, &mode)) {
+    return *std::cin.rdbuf();
+  }
+  static TTypedInputStreambuf typed(*std::cin.rdbuf());
+  return typed;
 }
 
 bool IsTerminal(int descriptor) { return _isatty(descriptor) != 0; }

@@ -22,7 +22,8 @@ int Run(int argc, char** argv) {
   if (!commandLine.options) {
     return commandLine.exitStatus;
   }
-  nonagrid::TConsole console{std::cin, std::cout, std::cerr, nonagrid::IsTerminal(2),
+  std::istream standardInput(&nonagrid::StandardInputBuffer());
+  nonagrid::TConsole console{standardInput, std::cout, std::cerr, nonagrid::IsTerminal(2),
                              nonagrid::IsTerminal(1)};
   return nonagrid::RunSolveCommand(*commandLine.options, console);
 }

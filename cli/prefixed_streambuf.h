@@ -16,6 +16,11 @@ class TPrefixedStreambuf : public std::streambuf {
  public:
   TPrefixedStreambuf(std::string prefix, std::streambuf& source);
 
+  // Puts text in front of what is still unread, as if it had not been read yet.
+  void PutBack(const std::string& text);
+  // What this buffer took from source but has not yet given; it no longer holds it.
+  std::string TakeUnread();
+
  protected:
   int_type underflow() override;
   // What source can give without waiting (its in_avail), once the prefix is used up.

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/printable_name.h"
+#include "cli/standard_output_file.h"
 #include "puzzle_file/collection_line.h"
 #include "puzzle_file/grid_file_detect.h"
 #include "puzzle_file/read_puzzle_file.h"
@@ -81,60 +83,63 @@ bool TPuzzleSource::Next(TBoard& board) {
 // Leaves a collection open for NextCollectionPuzzle; true when the input was a grid file
 // and board holds its puzzle.
 bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
-  currentName_ = name;
+  currentName_ = PrintableName(name);
+  puzzlesInInput_ = 0;
+  // Reading the file that the results go to would feed the program its own output.
+  if (IsStandardOutputFile(name)) {
+    ReportFault(currentName_ + ": input file is output file");
+    FinishInput();
+    return false;
+  }
   std::istream* in = &standardInput_;
   if (name != kStandardInputName) {
     // A folder cannot be opened as a file on some systems and cannot be read on others:
     // one message for all.
     std::error_code error;
     if (std::filesystem::is_directory(FilePath(name), error)) {
-      ReportFault(name + ": cannot read: " + std::generic_category().message(EISDIR));
+      ReportFault(currentName_ + ": cannot read: " + std::generic_category().message(EISDIR));
       FinishInput();
       return false;
     }
     errno = 0;
     file_ = std::make_unique<std::ifstream>(FilePath(name), std::ios::binary);
     if (!file_->is_open()) {
-      ReportFault(name + ": cannot open: " + ErrnoText());
+      ReportFault(currentName_ + ": cannot open: " + ErrnoText());
       FinishInput();
       return false;
     }
     in = file_.get();
   }
 
-  std::string start = ReadFirstLineStart(*in);
-  if (in->bad()) {
+  // Every input is read through one buffer, which gives back what was read to tell a grid
+  // file from a collection, and keeps what standard input holds beyond a grid file for
+  // the next time it is named.
+  const bool standardInput = name == kStandardInputName;
+  input_ = std::make_unique<TPrefixedStreambuf>(
+      standardInput ? std::exchange(standardInputLeft_, {}) : std::string(), *in->rdbuf());
+  std::istream stream(input_.get());
+  const std::string start = ReadFirstLineStart(stream);
+  if (stream.bad()) {
     ReportReadError();
     FinishInput();
     return false;
   }
+  input_->PutBack(start);
   if (IsGridFileStart(start)) {
-    const bool read = ReadGridFile(name, *in, std::move(start), board);
+    const bool read = ReadGridFile(board);
     FinishInput();
     return read;
   }
-  collectionBuffer_ = std::make_unique<TPrefixedStreambuf>(std::move(start), *in->rdbuf());
-  collection_ = std::make_unique<TCollectionLineReader>(*collectionBuffer_);
+  collection_ = std::make_unique<TCollectionLineReader>(*input_);
   lineNumber_ = 0;
   return false;
 }
 
-bool TPuzzleSource::ReadGridFile(const std::string& name, std::istream& in, std::string start,
-                                 TBoard& board) {
-  TPuzzleReadResult grid;
-  const bool regularFile = sizes_[nextInput_ - 1].has_value();
-  if (!regularFile) {
-    // Standard input or a pipe cannot be read again from the start: hand the reader what was
-    // looked at, then the rest.
-    TPrefixedStreambuf replay(std::move(start), *in.rdbuf());
-    std::istream replayed(&replay);
-    grid = ReadPuzzleStream(replayed);
-  } else {
-    file_.reset();
-    grid = ReadPuzzleFile(name);
-  }
+bool TPuzzleSource::ReadGridFile(TBoard& board) {
+  std::istream in(input_.get());
+  const TPuzzleReadResult grid = ReadPuzzleStream(in);
   if (!grid.ok()) {
-    ReportFault(name + ": " + grid.ErrorText());
+    ReportFault(currentName_ + ": " + grid.ErrorText());
     return false;
   }
   board = BoardFromCellTexts(grid.texts);
@@ -154,6 +159,7 @@ bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
     ++lineNumber_;
     switch (ParseCollectionLine(collection_->Line(), texts)) {
       case TCollectionLine::kPuzzle:
+        ++puzzlesInInput_;
         board = BoardFromCellTexts(texts);
         return true;
       case TCollectionLine::kSkipped:
@@ -166,13 +172,18 @@ bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
   }
   if (collection_->Failed()) {
     ReportReadError();
+  } else if (puzzlesInInput_ == 0) {
+    ReportFault(currentName_ + ": no puzzle");
   }
   return false;
 }
 
 void TPuzzleSource::FinishInput() {
   collection_.reset();
-  collectionBuffer_.reset();
+  if (input_ && names_[nextInput_ - 1] == kStandardInputName) {
+    standardInputLeft_ = input_->TakeUnread();
+  }
+  input_.reset();
   file_.reset();
   finishedBytes_ += sizes_[nextInput_ - 1].value_or(0);
 }

@@ -21,13 +21,15 @@ namespace nonagrid {
 inline constexpr const char* kStandardInputName = "-";
 
 // Reads the inputs in turn. An input whose first line is 9 spaces or digits is a grid file
-// and gives one puzzle (read with ReadPuzzleFile; standard input and pipes, which cannot be
-// read twice, with ReadPuzzleStream);
-// any other input is a collection, one puzzle a line, each line ended by LF, CR LF or CR.
+// and gives one puzzle (read with ReadPuzzleStream, by the grid file's own rules); any other
+// input is a collection, one puzzle a line, each line ended by LF, CR LF or CR. Standard
+// input may be named more than once: each time it is read on where the last one stopped.
 // Faults are reported through report, one line each without its line end, and the reading
-// goes on with the next line or input:
+// goes on with the next line or input; NAME has its control characters escaped:
 //   "NAME:LINE: not a puzzle"      a collection line that is no puzzle, comment or empty line
+//   "NAME: no puzzle"              a collection read to its end that held no puzzle
 //   "NAME: <message>"              a grid file the reader refused
+//   "NAME: input file is output file"  the file standard output goes to, left unread
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
 class TPuzzleSource {
  public:
@@ -59,7 +61,7 @@ class TPuzzleSource {
 
  private:
   bool OpenInput(const std::string& name, TBoard& board);
-  bool ReadGridFile(const std::string& name, std::istream& in, std::string start, TBoard& board);
+  bool ReadGridFile(TBoard& board);
   bool NextCollectionPuzzle(TBoard& board);
   void FinishInput();
   void ReportFault(const std::string& message);
@@ -73,9 +75,11 @@ class TPuzzleSource {
   std::size_t nextInput_ = 0;
   std::string currentName_;
   std::unique_ptr<std::ifstream> file_;
-  std::unique_ptr<TPrefixedStreambuf> collectionBuffer_;
+  std::unique_ptr<TPrefixedStreambuf> input_;
   std::unique_ptr<TCollectionLineReader> collection_;
   std::int64_t lineNumber_ = 0;
+  std::int64_t puzzlesInInput_ = 0;
+  std::string standardInputLeft_;  // read from standard input beyond the grid file it held
 
   std::int64_t linesSkipped_ = 0;
   bool inputFault_ = false;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "ui/close_signals.h"
 #include "ui/form1.h"
 
 namespace {
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   // Lets Wayland desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("nonagrid"));
   nonagrid::TForm1 Form1;
+  // Before FormCreate, whose "Program already open" message a signal closes too.
+  nonagrid::CloseOnTerminationSignals(Form1);
   Form1.FormCreate();
   Form1.show();
   QApplication::exec();

@@ -20,8 +20,8 @@ const std::string kData = NONAGRID_CLI_TEST_DATA;
 std::string Data(const std::string& name) { return kData + "/" + name; }
 
 TProcess RunSolver(const std::vector<std::string>& arguments, const std::string& inputFile = "",
-                   TInput input = TInput::kRedirect) {
-  return RunProgram(NONAGRID_SOLVE_BINARY, arguments, inputFile, input);
+                   TInput input = TInput::kRedirect, const std::string& appendTo = "") {
+  return RunProgram(NONAGRID_SOLVE_BINARY, arguments, inputFile, input, appendTo);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -158,6 +158,114 @@ TEST(EndToEnd, ReadsAGridFileThroughAPipe) {
   EXPECT_EQ(run.out.substr(81), " solved\n");
 }
 
+std::string GridFile(std::string_view puzzle) {
+  std::string grid;
+  for (int r = 0; r < 9; ++r) {
+    grid += std::string(puzzle.substr(r * 9, 9)) + "\n";
+  }
+  for (char& ch : grid) ch = ch == '0' ? ' ' : ch;
+  return grid;
+}
+
+// Results appended to the input would be read back as puzzles, without end.
+class EndToEndOutputFile : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EndToEndOutputFile, IsRefusedAsInput) {
+  const bool byName = GetParam();
+  const TScratchFolder dir;
+  const std::string content = std::string(kEasyPuzzle) + "\n";
+  const std::string file = dir.Write("grows.txt", content);
+  const std::string other = dir.Write("other.txt", content);
+
+  const TProcess run = byName ? RunSolver({file, other}, "", TInput::kRedirect, file)
+                              : RunSolver({"-", other}, file, TInput::kRedirect, file);
+
+  EXPECT_EQ(run.status, 2);
+  const std::vector<std::string> messages = Lines(run.err);
+  ASSERT_EQ(messages.size(), 2u) << run.err;
+  EXPECT_EQ(messages[0], (byName ? file : "-") + ": input file is output file");
+  EXPECT_EQ(ReadBytes(file), content + std::string(kSolvedGrid) + " solved\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, EndToEndOutputFile, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Named" : "Standard"; });
+
+// Each time standard input is named, it is read on from where the last one stopped: the
+// grid file takes its nine lines and not a byte more, whatever the buffers hold.
+class EndToEndStandardInputTwice : public ::testing::TestWithParam<TInput> {};
+
+TEST_P(EndToEndStandardInputTwice, ReadsOnWhereTheGridFileEnded) {
+  constexpr int kPuzzles = 200;
+  const std::string grid = GridFile(kEasyPuzzle);
+  // A comment puts a line start at byte 8191, the end of a typical buffer: bytes lost there
+  // would go unnoticed.
+  const std::string line = std::string(kEasyPuzzle) + "\n";
+  const std::size_t commentLength = (8191 - grid.size()) % line.size();
+  std::string input = grid + "#" + std::string(commentLength - 2, '-') + "\n";
+  for (int i = 0; i < kPuzzles; ++i) input += line;
+  const TScratchFolder dir;
+  const std::string file = dir.Write("grid_then_collection.txt", input);
+
+  const TProcess run = RunSolver({"-", "-"}, file, GetParam());
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string results;
+  for (int i = 0; i <= kPuzzles; ++i) results += std::string(kSolvedGrid) + " solved\n";
+  EXPECT_EQ(run.out, results);
+  EXPECT_EQ(run.err.rfind("201 puzzles, 201 solved, 0 unsolved, 0 lines skipped, ", 0), 0u)
+      << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, EndToEndStandardInputTwice,
+                         ::testing::Values(TInput::kRedirect, TInput::kPipe),
+                         [](const auto& param) {
+                           return param.param == TInput::kPipe ? "Pipe" : "Redirect";
+                         });
+
+struct TNoPuzzleCase {
+  const char* name;
+  const char* content;
+};
+
+class EndToEndNoPuzzle : public ::testing::TestWithParam<TNoPuzzleCase> {};
+
+// A truncated or emptied puzzle file must not pass for a success.
+TEST_P(EndToEndNoPuzzle, IsReportedAsAFault) {
+  const TScratchFolder dir;
+  const std::string file = dir.Write("none.txt", GetParam().content);
+  for (const bool standardInput : {false, true}) {
+    const TProcess run = standardInput ? RunSolver({}, file) : RunSolver({file});
+    const std::string name = standardInput ? "-" : file;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> messages = Lines(run.err);
+    ASSERT_EQ(messages.size(), 2u) << run.err;
+    EXPECT_EQ(messages[0], name + ": no puzzle");
+    EXPECT_EQ(messages[1].rfind("0 puzzles, ", 0), 0u) << messages[1];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EndToEndNoPuzzle,
+                         ::testing::Values(TNoPuzzleCase{"Empty", ""},
+                                           TNoPuzzleCase{"EmptyLines", "\r\n\n\n"},
+                                           TNoPuzzleCase{"Comments", "# none\n# here\n"}),
+                         TCaseName());
+
+// A name is printed with its control characters escaped, so that it cannot end the message
+// and print one of its own.
+TEST(EndToEnd, EscapesControlCharactersInNames) {
+  const TScratchFolder dir;
+  const std::string name = dir.Path("a\nb.txt: solved\x1b[2J\r.txt");
+  const std::string shown = dir.Path("a\\nb.txt: solved\\x1b[2J\\r.txt");
+
+  const TProcess run = RunSolver({name});
+
+  EXPECT_EQ(run.status, 2);
+  const std::vector<std::string> messages = Lines(run.err);
+  ASSERT_EQ(messages.size(), 2u) << run.err;
+  EXPECT_EQ(messages[0].rfind(shown + ": cannot open: ", 0), 0u) << messages[0];
+}
+
 TEST(EndToEnd, NamesAnUnreadableFileAndGoesOn) {
   const TProcess run = RunSolver({Data("no-such-file.txt"), Data("easy50_head.txt")});
   EXPECT_EQ(run.status, 2);
@@ -188,6 +296,20 @@ INSTANTIATE_TEST_SUITE_P(Input, EndToEndStandardStreams,
                          [](const auto& param) {
                            return param.param == TInput::kPipe ? "Pipe" : "Redirect";
                          });
+
+// At a Windows console, a line holding only Ctrl-Z ends what is typed; within a line it is
+// just a character. Elsewhere there is no such console.
+TEST(EndToEnd, TypedInputEndsAtACtrlZLine) {
+  const TScratchFolder dir;
+  const std::string puzzle(kEasyPuzzle);
+  const std::string typed = dir.Write("typed.txt", puzzle + "\r\x1a\r" + puzzle + "\r");
+
+  const TProcess run = RunSolver({}, typed, TInput::kConsole);
+
+  if (run.status == kNoConsole) GTEST_SKIP() << "no console to type into";
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(kSolvedGrid) + " solved\n");
+}
 
 std::string Utf8(const std::filesystem::path& path) {
   const std::u8string name = path.u8string();
@@ -266,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TArgumentsCase{"Help", {"--help"}, 0, "Solves Sudoku puzzles"},
                       TArgumentsCase{"BadJobs", {"--jobs", "0"}, 2, ""},
                       TArgumentsCase{"UnknownOption", {"--quick"}, 2, ""},
-                      TArgumentsCase{"EmptyInput", {"-"}, 0, ""}),
+                      TArgumentsCase{"EmptyInput", {"-"}, 2, ""}),
     TCaseName());
 
 }  // namespace

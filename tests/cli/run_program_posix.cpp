@@ -22,12 +22,20 @@ std::string Quoted(const std::string& text) {
 const char* const kStandardInputFile = "/dev/stdin";
 
 TProcess RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& inputFile, TInput input) {
+                    const std::string& inputFile, TInput input, const std::string& appendTo) {
+  if (input == TInput::kConsole) {
+    TProcess process;
+    process.status = kNoConsole;
+    return process;
+  }
   const TScratchFolder dir;
   const std::string out = dir.Path("out");
   const std::string err = dir.Path("err");
   const std::string source = Quoted(inputFile.empty() ? "/dev/null" : inputFile);
-  std::string command = input == TInput::kPipe ? "cat " + source + " | " : "";
+  // A program that feeds on its own appended output would fill the disk: it is stopped at
+  // 4 MB instead.
+  std::string command = appendTo.empty() ? "" : "ulimit -f 4096; ";
+  command += input == TInput::kPipe ? "cat " + source + " | " : "";
   command += Quoted(program);
   for (const std::string& argument : arguments) {
     command += " " + Quoted(argument);
@@ -35,11 +43,12 @@ TProcess RunProgram(const std::string& program, const std::vector<std::string>& 
   if (input == TInput::kRedirect) {
     command += " <" + source;
   }
-  command += " >" + Quoted(out) + " 2>" + Quoted(err);
+  command += appendTo.empty() ? " >" + Quoted(out) : " >>" + Quoted(appendTo);
+  command += " 2>" + Quoted(err);
   const int status = std::system(command.c_str());
   TProcess process;
   process.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  process.out = ReadBytes(out);
+  process.out = appendTo.empty() ? ReadBytes(out) : "";
   process.err = ReadBytes(err);
   return process;
 }

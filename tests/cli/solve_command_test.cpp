@@ -72,8 +72,8 @@ TEST_P(SolveCommandStatus, TellsTheWorstOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SolveCommandStatus,
     ::testing::Values(
-        TStatusCase{"NoPuzzles", "", kExitAllSolved, 0},
-        TStatusCase{"OnlyComments", "# nothing here\n\n", kExitAllSolved, 0},
+        TStatusCase{"NoPuzzles", "", kExitBadInput, 0},
+        TStatusCase{"OnlyComments", "# nothing here\n\n", kExitBadInput, 0},
         TStatusCase{"AllSolved", kEasy + "\n" + kEasy + "\n", kExitAllSolved, 2},
         TStatusCase{"SomeUnsolved", kEasy + "\n" + kBroken + "\n", kExitSomeUnsolved, 2},
         TStatusCase{"BadLine", kEasy + "\n" + kLetter + "\n", kExitBadInput, 1},

@@ -18,10 +18,15 @@ class Holder : public QProcess {
     waitForFinished(kWaitMs);
   }
 
-  // Starts with the guard kept in runtimeDir and returns the holder's answer.
+  // Starts with runtimeDir as its runtime directory (none when empty) and returns the
+  // holder's answer.
   QByteArray takeGuard(const QString& runtimeDir) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    if (runtimeDir.isEmpty()) {
+      environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    } else {
+      environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    }
     setProcessEnvironment(environment);
     setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcess::start(QStringLiteral(GUARD_HOLDER_BINARY), {});

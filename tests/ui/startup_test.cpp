@@ -1,11 +1,14 @@
 // Starts the real program on a private X server, drives it and watches its windows from
 // outside.
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +52,9 @@ class StartupTest : public QObject {
   void closingTheWindowExitsWithZero();
   void closingDuringSearchExitsWithZero_data();
   void closingDuringSearchExitsWithZero();
+  void terminationSignalExitsWithZero_data();
+  void terminationSignalExitsWithZero();
+  void terminationSignalCancelsTheSaveDialog();
 
  private:
   // Starts nonagrid on the test's display with the guard kept in runtimeDir.
@@ -62,6 +68,12 @@ class StartupTest : public QObject {
   QByteArray waitForSteadyPicture(unsigned long window, const QRect& area) const;
   // Waits until the area of the window no longer shows picture.
   bool waitForChange(unsigned long window, const QRect& area, const QByteArray& picture) const;
+  // Types a puzzle whose search never ends in time into the main window of program and
+  // starts it at speed; returns false when it did not start.
+  bool startEndlessSearch(const QProcess& program, unsigned long window, int speed);
+  // Waits for program to end; checks that it ended with exit code 0 and showed no window
+  // but its main window meanwhile.
+  void expectEndWithZeroAndNoMessage(QProcess& program);
 
   VirtualDisplay display_;
   std::optional<X11Client> client_;
@@ -186,16 +198,7 @@ void StartupTest::closingDuringSearchExitsWithZero_data() {
   QTest::newRow("speed 20: 200 ms a board") << 20;
 }
 
-// Types a puzzle whose search never ends in time, starts it, and closes the window while
-// it runs: the program must end at once, with exit code 0 and no result message.
-void StartupTest::closingDuringSearchExitsWithZero() {
-  QFETCH(int, speed);
-  QTemporaryDir runtimeDir;
-  ProgramCopy program;
-  start(program, runtimeDir);
-  const std::optional<TopWindow> window = waitForMainWindow(program);
-  QVERIFY(window);
-  const unsigned long id = window->id;
+bool StartupTest::startEndlessSearch(const QProcess& program, unsigned long id, int speed) {
   const QByteArray emptyGrid = waitForSteadyPicture(id, kGridArea);
 
   client_->focus(id);
@@ -207,16 +210,23 @@ void StartupTest::closingDuringSearchExitsWithZero() {
   if (speed == 0) {
     const QByteArray at20 = waitForSteadyPicture(id, kSpeedArea);
     client_->pressKey(id, "Home");
-    QVERIFY2(waitForChange(id, kSpeedArea, at20), "the speed control did not move to 0");
+    if (!waitForChange(id, kSpeedArea, at20)) {
+      qWarning("the speed control did not move to 0");
+      return false;
+    }
   }
   client_->pressKey(id, "Tab", true);
-  QVERIFY2(waitForChange(id, kGridArea, emptyGrid), "the puzzle was not typed");
+  if (!waitForChange(id, kGridArea, emptyGrid)) {
+    qWarning("the puzzle was not typed");
+    return false;
+  }
   const QByteArray typed = waitForSteadyPicture(id, kGridArea);
 
   client_->pressKey(id, "space");
-  QVERIFY2(waitForChange(id, kGridArea, typed), "the search did not start");
-  client_->requestClose(id);
+  return waitForChange(id, kGridArea, typed) && program.state() == QProcess::Running;
+}
 
+void StartupTest::expectEndWithZeroAndNoMessage(QProcess& program) {
   bool otherWindowShown = false;
   const QDeadlineTimer deadline(kWaitMs);
   while (program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
@@ -231,6 +241,71 @@ void StartupTest::closingDuringSearchExitsWithZero() {
   QVERIFY2(!otherWindowShown, "a message was shown");
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
+}
+
+// Types a puzzle whose search never ends in time, starts it, and closes the window while
+// it runs: the program must end at once, with exit code 0 and no result message.
+void StartupTest::closingDuringSearchExitsWithZero() {
+  QFETCH(int, speed);
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  start(program, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(program);
+  QVERIFY(window);
+  QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
+  client_->requestClose(window->id);
+  expectEndWithZeroAndNoMessage(program);
+}
+
+void StartupTest::terminationSignalExitsWithZero_data() {
+  QTest::addColumn<int>("signal");
+  QTest::addColumn<int>("speed");  // of the search under way; -1 for none
+  QTest::newRow("SIGTERM idle") << SIGTERM << -1;
+  QTest::newRow("SIGHUP idle") << SIGHUP << -1;
+  QTest::newRow("SIGINT idle") << SIGINT << -1;
+  QTest::newRow("SIGTERM at speed 0") << SIGTERM << 0;
+  QTest::newRow("SIGHUP at speed 20") << SIGHUP << 20;
+  QTest::newRow("SIGINT at speed 0") << SIGINT << 0;
+}
+
+// A signal that asks the program to end is a request to close: exit code 0 and no
+// message, as closing the window gives, idle or during a search.
+void StartupTest::terminationSignalExitsWithZero() {
+  QFETCH(int, signal);
+  QFETCH(int, speed);
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  start(program, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(program);
+  QVERIFY(window);
+  if (speed >= 0) {
+    QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
+  }
+  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+  expectEndWithZeroAndNoMessage(program);
+}
+
+// The Save dialog is cancelled, so nothing is written, and the program ends with 0.
+void StartupTest::terminationSignalCancelsTheSaveDialog() {
+  QTemporaryDir runtimeDir;
+  QTemporaryDir workingDir;
+  ProgramCopy program;
+  program.setWorkingDirectory(workingDir.path());
+  start(program, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(program);
+  QVERIFY(window);
+  // Save comes last in the tab order, just before the first cell, which has the focus.
+  client_->focus(window->id);
+  client_->pressKey(window->id, "Tab", true);
+  client_->pressKey(window->id, "space");
+  const std::optional<TopWindow> dialog =
+      waitForWindow(program, [](const TopWindow& shown) { return shown.title != kMainTitle; });
+  QVERIFY2(dialog, "the Save dialog did not open");
+  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+  QVERIFY(program.waitForFinished(kWaitMs));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 0);
+  QCOMPARE(QDir(workingDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 }  // namespace nonagrid::test
