@@ -1,5 +1,6 @@
 #include "ui/cell_edit.h"
 
+#include <QChar>
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
@@ -36,16 +37,6 @@ QFont MarkFont(QFont font) {
 
 // Each mark gets a whole-pixel third of the cell, so that the marks of a row line up.
 void PaintMarks(QPainter& painter, const QRect& area, TDigitSet candidates, const QFont& font) {
-  static const QString kDigits[10] = {{},
-                                      QStringLiteral("1"),
-                                      QStringLiteral("2"),
-                                      QStringLiteral("3"),
-                                      QStringLiteral("4"),
-                                      QStringLiteral("5"),
-                                      QStringLiteral("6"),
-                                      QStringLiteral("7"),
-                                      QStringLiteral("8"),
-                                      QStringLiteral("9")};
   const auto third = [](int length, int i) { return (length * i + 1) / 3; };
   painter.setFont(font);
   painter.setPen(kMarkInk);
@@ -57,7 +48,7 @@ void PaintMarks(QPainter& painter, const QRect& area, TDigitSet candidates, cons
         QPoint(area.left() + third(area.width(), column), area.top() + third(area.height(), row)),
         QPoint(area.left() + third(area.width(), column + 1) - 1,
                area.top() + third(area.height(), row + 1) - 1));
-    painter.drawText(place, Qt::AlignCenter, kDigits[digit]);
+    painter.drawText(place, Qt::AlignCenter, QString(QChar(u'0' + digit)));
   }
 }
 
@@ -65,8 +56,8 @@ void PaintDeadEnd(QPainter& painter, const QRect& area) {
   painter.fillRect(area, kDeadEndGround);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kDeadEndHatch, 1.5));
-  for (int x = -area.height(); x < area.width(); x += 6) {
-    painter.drawLine(QPointF(x, area.height()), QPointF(x + area.height(), 0));
+  for (int x = area.left() - area.height(); x < area.right(); x += 6) {
+    painter.drawLine(QPointF(x, area.bottom() + 1), QPointF(x + area.height(), area.top()));
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
 }
