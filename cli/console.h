@@ -15,7 +15,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // and no byte of the input ends it early.
 void UseBinaryStandardStreams();
 
-// 1 is standard output and 2 standard error.
+// 0 is standard input, 1 standard output and 2 standard error.
 bool IsTerminal(int descriptor);
+
+// The keys that end what is typed at a terminal, for telling whoever types.
+const char* EndOfInputKeys();
 
 }  // namespace nonagrid

@@ -13,4 +13,6 @@ void UseBinaryStandardStreams() {}
 
 bool IsTerminal(int descriptor) { return isatty(descriptor) == 1; }
 
+const char* EndOfInputKeys() { return "Ctrl-D"; }
+
 }  // namespace nonagrid

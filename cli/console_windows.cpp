@@ -40,4 +40,6 @@ void UseBinaryStandardStreams() {
 
 bool IsTerminal(int descriptor) { return _isatty(descriptor) != 0; }
 
+const char* EndOfInputKeys() { return "Ctrl-Z then Enter"; }
+
 }  // namespace nonagrid

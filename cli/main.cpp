@@ -23,7 +23,8 @@ int Run(int argc, char** argv) {
     return commandLine.exitStatus;
   }
   nonagrid::TConsole console{std::cin, std::cout, std::cerr, nonagrid::IsTerminal(2),
-                             nonagrid::IsTerminal(1)};
+                             nonagrid::IsTerminal(1),
+                             nonagrid::IsTerminal(0) ? nonagrid::EndOfInputKeys() : nullptr};
   return nonagrid::RunSolveCommand(*commandLine.options, console);
 }
 

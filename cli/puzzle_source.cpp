@@ -7,7 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include "puzzle_file/collection_line.h"
 #include "puzzle_file/grid_file_detect.h"
 #include "puzzle_file/read_puzzle_file.h"
 
@@ -108,15 +107,37 @@ bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
     FinishInput();
     return false;
   }
-  if (IsGridFileStart(start)) {
+  if (IsGridFile(start)) {
     const bool read = ReadGridFile(name, *in, std::move(start), board);
     FinishInput();
     return read;
   }
-  collectionBuffer_ = std::make_unique<TPrefixedStreambuf>(std::move(start), *in->rdbuf());
-  collection_ = std::make_unique<TCollectionLineReader>(*collectionBuffer_);
-  lineNumber_ = 0;
+  if (!OpenCollection(*in, std::move(start))) {
+    ReportFault(name + ": not a text file");
+    FinishInput();
+  }
   return false;
+}
+
+bool TPuzzleSource::IsGridFile(const std::string& start) const {
+  return format_ == TTextFormat::kAuto ? IsGridFileStart(start) : format_ == TTextFormat::kGrid;
+}
+
+// False, opening nothing, when the start of in is evidently no text. Only what is at hand is
+// looked at, so that a terminal or a slow pipe is never waited on.
+bool TPuzzleSource::OpenCollection(std::istream& in, std::string start) {
+  std::streambuf& source = *in.rdbuf();
+  while (start.size() < kTextCheckLength && source.in_avail() > 0) {
+    start.push_back(std::streambuf::traits_type::to_char_type(source.sbumpc()));
+  }
+  if (!LooksLikeText(start)) {
+    return false;
+  }
+  collectionBuffer_ = std::make_unique<TPrefixedStreambuf>(std::move(start), source);
+  collection_ = std::make_unique<TCollectionLineReader>(*collectionBuffer_);
+  puzzles_ = std::make_unique<TTextPuzzleReader>(format_);
+  lineNumber_ = 0;
+  return true;
 }
 
 bool TPuzzleSource::ReadGridFile(const std::string& name, std::istream& in, std::string start,
@@ -149,28 +170,37 @@ std::uint64_t TPuzzleSource::BytesRead() const {
 
 bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
   errno = 0;
-  TCellTexts texts;
-  while (collection_->ReadLine()) {
-    ++lineNumber_;
-    switch (ParseCollectionLine(collection_->Line(), texts)) {
-      case TCollectionLine::kPuzzle:
-        board = BoardFromCellTexts(texts);
-        return true;
-      case TCollectionLine::kSkipped:
-        break;
-      case TCollectionLine::kNotAPuzzle:
-        ++linesSkipped_;
-        ReportFault(currentName_ + ":" + std::to_string(lineNumber_) + ": not a puzzle");
-        break;
+  while (!TakeCollectionPuzzle(board)) {
+    if (!collection_->ReadLine()) {
+      // What the end of the input leaves are faults only, to be reported.
+      puzzles_->Finish();
+      TakeCollectionPuzzle(board);
+      if (collection_->Failed()) {
+        ReportReadError();
+      }
+      return false;
     }
+    puzzles_->Take(collection_->Line(), ++lineNumber_);
   }
-  if (collection_->Failed()) {
-    ReportReadError();
+  return true;
+}
+
+// The next puzzle the lines read so far hold, reporting the faults before it.
+bool TPuzzleSource::TakeCollectionPuzzle(TBoard& board) {
+  TTextPuzzle puzzle;
+  while (puzzles_->Next(puzzle)) {
+    if (puzzle.read) {
+      board = BoardFromCellTexts(puzzle.texts);
+      return true;
+    }
+    ++linesSkipped_;
+    ReportFault(currentName_ + ":" + std::to_string(puzzle.line) + ": not a puzzle");
   }
   return false;
 }
 
 void TPuzzleSource::FinishInput() {
+  puzzles_.reset();
   collection_.reset();
   collectionBuffer_.reset();
   file_.reset();

@@ -2,6 +2,7 @@
 
 #include "cli/recording_view.h"
 #include "cli/result_line.h"
+#include "engine/count_solutions.h"
 #include "engine/engine.h"
 
 namespace nonagrid {
@@ -15,6 +16,11 @@ TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzle
   facts.lastBoard = view.LastBoard();
   facts.steps = view.Steps();
   facts.guesses = view.Guesses();
+  if (options.countLimit > 0) {
+    // A second search of its own, so that the one shown is the same with or without it.
+    facts.solutions = CountSolutions(board, options.countLimit);
+    facts.countLimit = options.countLimit;
+  }
 
   TSolvedPuzzle result;
   result.solved = facts.solved;
