@@ -110,11 +110,20 @@ int ChooseOpenCell(const TGrid& grid) {
   return chosen;
 }
 
+// The board of a complete grid.
+void StoreGrid(const TGrid& grid, TBoard& board) {
+  TDigitSets sets{};
+  for (int index = 0; index < kCellCount; ++index) {
+    sets[index] = static_cast<TDigitSet>(grid[index] << 1);  // digit d is bit d of a set
+  }
+  board.SetDigitSets(sets);
+}
+
 // grid has been narrowed; adds its solutions to found, stopping at limit.
-void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found) {
+void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found, TBoard* first) {
   const int index = ChooseOpenCell(grid);
   if (index < 0) {
-    ++found;
+    if (found++ == 0 && first != nullptr) StoreGrid(grid, *first);
     return;
   }
   for (TMask left = grid[index]; left != 0 && found < limit; left &= left - 1) {
@@ -122,13 +131,13 @@ void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found) {
     guess[index] = static_cast<TMask>(left & -left);
     TSingles singles;
     singles.Push(index);
-    if (Narrow(guess, singles)) CountFrom(guess, limit, found);
+    if (Narrow(guess, singles)) CountFrom(guess, limit, found, first);
   }
 }
 
 }  // namespace
 
-std::int64_t CountSolutions(const TBoard& board, std::int64_t limit) {
+std::int64_t CountSolutions(const TBoard& board, std::int64_t limit, TBoard* first) {
   TGrid grid{};
   TSingles singles;
   for (int index = 0; index < kCellCount; ++index) {
@@ -137,7 +146,7 @@ std::int64_t CountSolutions(const TBoard& board, std::int64_t limit) {
     if (IsSingle(grid[index])) singles.Push(index);
   }
   std::int64_t found = 0;
-  if (Narrow(grid, singles)) CountFrom(grid, limit, found);
+  if (Narrow(grid, singles)) CountFrom(grid, limit, found, first);
   return found;
 }
 
