@@ -66,7 +66,7 @@ TTextPuzzleReader::TLineKind TTextPuzzleReader::Classify(std::string_view line,
                                                          TRowMarks& row) const {
   switch (ParseCollectionLine(line, oneLine)) {
     case TCollectionLine::kPuzzle:
-      return Takes(TLineKind::kOneLine, false) ? TLineKind::kOneLine : TLineKind::kOther;
+      return Takes(TLineKind::kOneLine, false) ? TLineKind::kOneLine : TLineKind::kRefused;
     case TCollectionLine::kSkipped:
       return TLineKind::kSkipped;
     case TCollectionLine::kNotAPuzzle:
@@ -77,14 +77,14 @@ TTextPuzzleReader::TLineKind TTextPuzzleReader::Classify(std::string_view line,
     return TLineKind::kSkipped;
   }
   if (format_ == TTextFormat::kLine) {
-    return TLineKind::kOther;
+    return TLineKind::kRefused;
   }
   bool framed = false;
   if (ReadRow(line, row, framed)) {
-    return Takes(TLineKind::kRow, framed) ? TLineKind::kRow : TLineKind::kOther;
+    return Takes(TLineKind::kRow, framed) ? TLineKind::kRow : TLineKind::kFaultyRow;
   }
   if (IsFrame(line)) {
-    return Takes(TLineKind::kFrame, true) ? TLineKind::kFrame : TLineKind::kOther;
+    return Takes(TLineKind::kFrame, true) ? TLineKind::kFrame : TLineKind::kRefused;
   }
   return LooksLikeRow(line) ? TLineKind::kFaultyRow : TLineKind::kOther;
 }
@@ -132,14 +132,15 @@ void TTextPuzzleReader::Take(std::string_view line, std::int64_t number) {
       break;
     case TLineKind::kFrame:
       break;
+    case TLineKind::kRefused:
+      EndGridEarly();
+      DropTitle();
+      Fault(number);
+      break;
     case TLineKind::kOther:
       EndGridEarly();
       DropTitle();
-      if (format_ == TTextFormat::kLine) {
-        Fault(number);
-      } else {
-        titleLine_ = number;
-      }
+      titleLine_ = number;
       break;
   }
 }

@@ -42,7 +42,9 @@ class TTextPuzzleReader {
   bool Next(TTextPuzzle& puzzle);
 
  private:
-  enum class TLineKind { kSkipped, kOneLine, kRow, kFrame, kFaultyRow, kOther };
+  // kRefused: a line of another format than the one named; kOther: a title, if a grid
+  // follows.
+  enum class TLineKind { kSkipped, kOneLine, kRow, kFrame, kFaultyRow, kRefused, kOther };
 
   using TRowMarks = std::array<char, 9>;
 
