@@ -11,9 +11,10 @@
 namespace nonagrid {
 namespace {
 
-// A faulty row is told from a title by its look: bars, or nothing but cells and spaces over
-// most of a row's width.
+// A faulty row is told from a title by its look: bars, or nothing but cells and spaces,
+// over about a row's width. A longer line of cells is a one-line puzzle gone wrong.
 constexpr std::size_t kShortestFaultyRow = 6;
+constexpr std::size_t kLongestFaultyRow = 30;
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -51,12 +52,8 @@ bool IsFrame(std::string_view line) {
   return ruled && line.find_first_not_of("-=+*| \t") == std::string_view::npos;
 }
 
-bool LooksLikeRow(std::string_view line) {
-  if (line.find('|') != std::string_view::npos) {
-    return true;
-  }
-  return line.size() >= kShortestFaultyRow &&
-         std::all_of(line.begin(), line.end(), [](char ch) { return IsBlank(ch) || IsMark(ch); });
+bool IsMarksOnly(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char ch) { return IsBlank(ch) || IsMark(ch); });
 }
 
 }  // namespace
@@ -86,7 +83,21 @@ TTextPuzzleReader::TLineKind TTextPuzzleReader::Classify(std::string_view line,
   if (IsFrame(line)) {
     return Takes(TLineKind::kFrame, true) ? TLineKind::kFrame : TLineKind::kRefused;
   }
-  return LooksLikeRow(line) ? TLineKind::kFaultyRow : TLineKind::kOther;
+  return OddLineKind(line);
+}
+
+// A line that is no puzzle, row or frame: a row gone wrong, a one-line puzzle gone wrong,
+// or else perhaps a title.
+TTextPuzzleReader::TLineKind TTextPuzzleReader::OddLineKind(std::string_view line) {
+  const bool barred = line.find('|') != std::string_view::npos;
+  const bool cells = line.size() >= kShortestFaultyRow && IsMarksOnly(line);
+  if ((barred || cells) && line.size() <= kLongestFaultyRow) {
+    return TLineKind::kFaultyRow;
+  }
+  if (barred || cells || line.size() >= kCollectionPuzzleLength) {
+    return TLineKind::kRefused;
+  }
+  return TLineKind::kOther;
 }
 
 // framed: a row between bars or with spaces, or a frame line.

@@ -49,6 +49,7 @@ class TTextPuzzleReader {
   using TRowMarks = std::array<char, 9>;
 
   TLineKind Classify(std::string_view line, TCellTexts& oneLine, TRowMarks& row) const;
+  static TLineKind OddLineKind(std::string_view line);
   bool Takes(TLineKind kind, bool framed) const;
   void AddRow(std::int64_t number, const TRowMarks* row);
   void EndGridEarly();

@@ -151,7 +151,7 @@ TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
   EXPECT_EQ(messages[1], grid + ": File format error");
   EXPECT_EQ(messages[2], missing + ": cannot open: No such file or directory");
   EXPECT_EQ(messages[3].rfind(dir.path() + ": cannot read", 0), 0u) << messages[3];
-  EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 lines skipped, ", 0), 0u);
+  EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 line skipped, ", 0), 0u);
 }
 
 struct TGridCase {

@@ -42,6 +42,19 @@ std::int64_t BruteForceCount(std::string grid, std::int64_t limit) {
   return found;
 }
 
+// Two peers holding the same given: nothing to count, and the count above would search
+// the whole board to find that out.
+bool GivensClash(const std::string& grid) {
+  for (int a = 0; a < 81; ++a) {
+    for (int b = a + 1; b < 81; ++b) {
+      const bool peers = a / 9 == b / 9 || a % 9 == b % 9 ||
+                         (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
+      if (peers && grid[a] != '.' && grid[a] == grid[b]) return true;
+    }
+  }
+  return false;
+}
+
 // kSolved with the cells not in keep emptied.
 std::string Keeping(const std::array<bool, 81>& keep) {
   std::string grid = kSolved;
@@ -58,12 +71,12 @@ struct TCountCase {
   std::int64_t count;
 };
 
-class CountSolutions : public ::testing::TestWithParam<TCountCase> {};
+class SolutionCount : public ::testing::TestWithParam<TCountCase> {};
 
-TEST_P(CountSolutions, AgreesWithTheBruteForceCount) {
+TEST_P(SolutionCount, AgreesWithTheBruteForceCount) {
   const TCountCase& test = GetParam();
   EXPECT_EQ(CountSolutions(BoardFromPuzzle(test.puzzle), test.limit), test.count);
-  EXPECT_EQ(BruteForceCount(test.puzzle, test.limit), test.count);
+  EXPECT_EQ(GivensClash(test.puzzle) ? 0 : BruteForceCount(test.puzzle, test.limit), test.count);
 }
 
 std::string WithEmptied(std::string grid, std::initializer_list<int> cells) {
@@ -72,7 +85,7 @@ std::string WithEmptied(std::string grid, std::initializer_list<int> cells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Puzzles, CountSolutions,
+    Puzzles, SolutionCount,
     ::testing::Values(
         TCountCase{"Complete", kSolved, 2, 1},
         TCountCase{"Unique", kEasy, 2, 1},
@@ -91,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Puzzles made by emptying random cells of a completed grid, from nearly full to 55 empty,
 // have one, several or very many solutions; the counts agree up to the limit.
-TEST(CountSolutionsRandom, AgreesWithTheBruteForceCount) {
+TEST(SolutionCountRandom, AgreesWithTheBruteForceCount) {
   std::mt19937 random(20261215);
   for (int round = 0; round < 300; ++round) {
     std::array<bool, 81> keep{};
@@ -106,7 +119,7 @@ TEST(CountSolutionsRandom, AgreesWithTheBruteForceCount) {
 }
 
 // A cell fixed to 0, as a grid file can hold, has no digit: nothing completes the board.
-TEST(CountSolutionsOddCells, CellFixedToZeroHasNone) {
+TEST(SolutionCountOddCells, CellFixedToZeroHasNone) {
   EXPECT_EQ(CountSolutions(BoardFromGrid(std::string(kEasy).replace(0, 1, "0")), 2), 0);
 }
 
@@ -119,7 +132,7 @@ class TLastBoard final : public TSolveView {
 
 // The first solution found completes the puzzle; with one solution it is the board the
 // search ends on.
-TEST(CountSolutionsFirst, IsTheSearchsSolutionWhenUnique) {
+TEST(SolutionCountFirst, IsTheSearchsSolutionWhenUnique) {
   const TBoard puzzle = BoardFromPuzzle(kEasy);
   TBoard first;
   ASSERT_EQ(CountSolutions(puzzle, 2, &first), 1);

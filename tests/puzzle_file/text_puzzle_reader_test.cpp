@@ -107,7 +107,9 @@ std::string WithoutLastLineEnd(std::string text) {
 std::string WithTrailingSpaces(const std::string& text) {
   std::string spaced;
   for (const char ch : text) {
-    if (ch == '\n') spaced += "  \t";
+    if (ch == '\r' || (ch == '\n' && (spaced.empty() || spaced.back() != '\r'))) {
+      spaced += "  \t";
+    }
     spaced += ch;
   }
   return spaced;
@@ -117,7 +119,7 @@ std::string WithTrailingSpaces(const std::string& text) {
 std::string WithShortRow(std::string text) {
   const std::size_t row3 = text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1;
   const std::size_t bar = text.rfind('|', text.find('\n', row3) - 1);
-  return text.erase(bar - 1, 1);
+  return text.erase(text.find_last_not_of(' ', bar - 1), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
