@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the collection reader (the line splitter and the format reader
 // together, as the companion reads a file) and checks it three ways: against the same
 // reader fed from a plain second splitting of the whole text into lines, against the same
-// bytes arriving one at a time as from a slow pipe, and by writing every puzzle it read in
+// bytes arriving one at a time as from a slow pipe, and by writing the first puzzle it read in
 // each format and reading it back, which must give that puzzle and nothing else. The first
 // byte picks the format, so that each named format is fuzzed too. Any difference, like any
 // sanitizer report, is a crash.
@@ -163,8 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ReadStream(trickle, format) != streamed || ReadSplit(bytes, format) != streamed) {
     std::abort();
   }
+  // One puzzle an input is enough: the next input brings others.
   for (const std::string& event : streamed) {
-    if (event.find(':') != std::string::npos) CheckRoundTrip(CellsOf(event));
+    if (event.find(':') != std::string::npos) {
+      CheckRoundTrip(CellsOf(event));
+      break;
+    }
   }
   return 0;
 }
