@@ -8,17 +8,49 @@ namespace nonagrid {
 
 namespace {
 
-TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
-  TRecordingView view(options.trace, output);
+// Gives the run a chance to stop the search at every board.
+class TStopTicker final : public TSearchTicker {
+ public:
+  explicit TStopTicker(TPuzzleOutput* output) : output_(output) {}
+  void Tick() override {
+    if (output_ != nullptr) {
+      output_->ThrowIfStopped();
+    }
+  }
+
+ private:
+  TPuzzleOutput* output_;
+};
+
+// Without a trace only the outcome is needed, which the engine works out cheaper than a
+// view that is shown every board.
+TResultFacts Traced(const TBoard& board, TPuzzleOutput* output, std::string& trace) {
+  TRecordingView view(true, output);
   TResultFacts facts;
   facts.solved = Solve(board, view);
   facts.lastBoard = view.LastBoard();
   facts.steps = view.Steps();
   facts.guesses = view.Guesses();
+  trace = view.TakeTrace();
+  return facts;
+}
 
+TResultFacts Untraced(const TBoard& board, TPuzzleOutput* output) {
+  TStopTicker ticker(output);
+  TSearchOutcome outcome = SolveUnwatched(board, ticker);
+  TResultFacts facts;
+  facts.solved = outcome.solved;
+  facts.lastBoard = outcome.lastBoard;
+  facts.steps = outcome.boards;
+  facts.guesses = outcome.guesses;
+  return facts;
+}
+
+TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
   TSolvedPuzzle result;
+  const TResultFacts facts =
+      options.trace ? Traced(board, output, result.text) : Untraced(board, output);
   result.solved = facts.solved;
-  result.text = view.TakeTrace();
   AppendResultLine(result.text, facts, options.stats);
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait

@@ -66,7 +66,7 @@ TDigitBoard::TDigitBoard(const TDigitSets& sets) : sets_(sets) {
 }
 
 // A fixed cell holding 0 or the same digit as a fixed peer makes the board contradictory;
-// its open peers holding its digit have a digit to lose.
+// the next elimination takes its digit from the peers that hold it.
 inline void TDigitBoard::MarkFixed(int index) {
   const TDigitSet set = sets_[index];
   if (set == 1) possible_ = false;
@@ -74,7 +74,7 @@ inline void TDigitBoard::MarkFixed(int index) {
     if ((fixedIn_[unit] & set) != 0) possible_ = false;
     fixedIn_[unit] |= set;
   }
-  pending_ |= kPeerMask[index] & holders_[Digit(set)];
+  unpropagated_.Add(index);
 }
 
 inline void TDigitBoard::Narrow(int index, TDigitSet set) {
@@ -92,18 +92,68 @@ void TDigitBoard::Fix(int index, TDigitSet digit) {
 }
 
 void TDigitBoard::Reduce() {
-  Eliminate();
+  const TDigitBoard start = *this;
+  if (ReduceUnlessContradictory()) return;
+  *this = start;
+  ReduceInSweepOrder();
+}
+
+void TDigitBoard::ReduceInSweepOrder() {
+  EliminateInSweepOrder();
   FixHiddenSingles();
 }
 
-// Elimination sweeps until one deletes nothing. Only the pending cells are visited, in the
-// order the sweeps would reach them, so the outcome is the sweeps' own even where the order
-// matters (on contradictory boards). The pending cells are kept in two words while the
-// sweeps run: cells 0-63 and 64-80.
-void TDigitBoard::Eliminate() {
+bool TDigitBoard::ReduceUnlessContradictory() {
+  if (!EliminateUnlessContradictory()) return false;
+  FixHiddenSingles();
+  return true;
+}
+
+// Each fixed cell takes its digit from the peers holding it, and those left with one digit
+// are fixed cells of their own to take theirs. A contradiction shows as a peer that is
+// fixed already, or as a cell fixed to a digit fixed elsewhere in one of its units.
+bool TDigitBoard::EliminateUnlessContradictory() {
+  if (!possible_) return false;
+  for (int index = unpropagated_.TakeFirst(); index >= 0; index = unpropagated_.TakeFirst()) {
+    const TDigitSet digit = sets_[index];
+    const int d = Digit(digit);
+    TCellMask losing = kPeerMask[index] & holders_[d];
+    holders_[d].Remove(losing);
+    const TDigitCounts one = TDigitCounts{1} << (4 * d);
+    for (int peer = losing.TakeFirst(); peer >= 0; peer = losing.TakeFirst()) {
+      const TDigitSet set = sets_[peer];
+      const auto left = static_cast<TDigitSet>(set & ~digit);
+      sets_[peer] = left;
+      const auto& units = kUnits.of[peer];
+      counts_[units[0]] -= one;
+      counts_[units[1]] -= one;
+      counts_[units[2]] -= one;
+      if (HasTwoOrMore(left)) continue;
+      // 0 is never a possible value, and an emptied peer was a fixed one.
+      if (left <= 1) return possible_ = false;
+      for (const std::uint8_t unit : units) {
+        if ((fixedIn_[unit] & left) != 0) return possible_ = false;
+        fixedIn_[unit] |= left;
+      }
+      unpropagated_.Add(peer);
+    }
+  }
+  return true;
+}
+
+// Elimination sweeps until one deletes nothing. Only the pending cells, those holding the
+// digit of a fixed peer, are visited, in the order the sweeps would reach them, so the
+// outcome is the sweeps' own even where the order matters (on contradictory boards). The
+// pending cells are kept in two words while the sweeps run: cells 0-63 and 64-80.
+void TDigitBoard::EliminateInSweepOrder() {
   constexpr std::uint64_t kAll = ~std::uint64_t{0};
-  std::uint64_t low = pending_.Word(0);
-  std::uint64_t high = pending_.Word(1);
+  TCellMask pending;
+  for (int index = 0; index < kCellCount; ++index) {
+    if (IsFixed(sets_[index])) pending |= kPeerMask[index] & holders_[Digit(sets_[index])];
+  }
+  unpropagated_ = {};
+  std::uint64_t low = pending.Word(0);
+  std::uint64_t high = pending.Word(1);
   TDigitSet clash = 0;  // the digits of fixed cells that met a fixed peer holding the same
   bool emptied = false;
   // Narrows one pending cell, as a sweep visiting it would. Whether a cell loses one digit
@@ -152,14 +202,13 @@ void TDigitBoard::Eliminate() {
       visit(64 + bit);
     }
   } while ((low | high) != 0);
-  pending_ = {};
   if (emptied || clash != 0) possible_ = false;
 }
 
 // Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
 // that no other cell of the unit can take. The sweep looks only at the cells that hold such
 // a digit of some unit, mostly very few, in the order it would meet them. The cells fixed
-// here wait in pending_ for the next narrowing.
+// here wait in unpropagated_ for the next narrowing.
 void TDigitBoard::FixHiddenSingles() {
   // For each unit, a 1 at bit 4d for every digit d that one cell of it holds, an open one:
   // a digit of a fixed cell of the unit that one cell holds is held by that fixed cell.

@@ -41,10 +41,30 @@ class TCellMask {
   constexpr std::uint64_t Word(int n) const { return word_[n]; }
   constexpr std::uint64_t& Word(int n) { return word_[n]; }
 
+  // Removes and returns the first cell; -1 when there is none.
+  int TakeFirst() {
+    int index;
+    if (word_[0] != 0) {
+      index = std::countr_zero(word_[0]);
+    } else if (word_[1] != 0) {
+      index = 64 + std::countr_zero(word_[1]);
+    } else {
+      return -1;
+    }
+    Remove(index);
+    return index;
+  }
+  bool Empty() const { return (word_[0] | word_[1]) == 0; }
+
   TCellMask& operator|=(const TCellMask& other) {
     word_[0] |= other.word_[0];
     word_[1] |= other.word_[1];
     return *this;
+  }
+  // Takes the cells of other out of this set.
+  void Remove(const TCellMask& other) {
+    word_[0] &= ~other.word_[0];
+    word_[1] &= ~other.word_[1];
   }
   friend TCellMask operator&(TCellMask mask, const TCellMask& other) {
     mask.word_[0] &= other.word_[0];
@@ -72,6 +92,13 @@ class TDigitBoard {
   void Fix(int index, TDigitSet digit);
   // Narrows the board exactly as ReduceStepByStep narrows the strings it stands for.
   void Reduce();
+  // The same, unless elimination meets a contradiction: then it returns false at once and
+  // leaves the board half narrowed, a board nobody should look at but to see that it is
+  // not Possible(). Without a contradiction elimination ends on the same board whatever
+  // order it deletes digits in, so it goes fixed cell by fixed cell rather than in sweeps.
+  bool ReduceUnlessContradictory();
+  // Narrows as Reduce does, eliminating in the sweeps' order from the start.
+  void ReduceInSweepOrder();
 
  private:
   TDigitSet FixedPeers(int index) const {
@@ -81,14 +108,17 @@ class TDigitBoard {
   // Narrows the cell to set, a subset of what it holds.
   void Narrow(int index, TDigitSet set);
   void MarkFixed(int index);
-  void Eliminate();
+  // Both end with no open cell holding the digit of a fixed peer; the first in the sweeps'
+  // order, the second in any order, giving up on a contradiction.
+  void EliminateInSweepOrder();
+  bool EliminateUnlessContradictory();
   void FixHiddenSingles();
 
   TDigitSets sets_;
   // The digits of the fixed cells of each unit.
   std::array<TDigitSet, kUnitCount> fixedIn_{};
-  // Every open cell holding a digit of a fixed peer is here; others may be.
-  TCellMask pending_;
+  // The fixed cells whose digit may still be held by a peer.
+  TCellMask unpropagated_;
   // The cells holding each digit, by digit.
   std::array<TCellMask, 10> holders_{};
   // How many cells of each unit hold each digit.

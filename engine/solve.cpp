@@ -71,4 +71,45 @@ bool Solve(const TBoard& board, TSolveView& view) {
   return SolveStepByStep(board, view);
 }
 
+namespace {
+
+// Keeps what SolveUnwatched reports of a search carried out with a view.
+class TOutcomeView final : public TSolveView {
+ public:
+  TOutcomeView(TSearchTicker& ticker, TSearchOutcome& outcome)
+      : ticker_(ticker), outcome_(outcome) {}
+
+  void ShowBoard(const TBoard& board) override {
+    outcome_.lastBoard = board;
+    ++outcome_.boards;
+    if (afterBlack_) ++showsAfterBlack_;
+    afterBlack_ = false;
+    ticker_.Tick();
+  }
+  void SetCellColor(int, int, TColor colour) override { afterBlack_ = colour == kBlack; }
+
+  // A level shows its board once on entry, once for each digit it tries (just before
+  // descending) and once after each failed descent, right after turning the cell black.
+  // So boards = 1 + 2 * guesses + the boards that directly follow a black colour.
+  std::int64_t Guesses() const { return (outcome_.boards - 1 - showsAfterBlack_) / 2; }
+
+ private:
+  TSearchTicker& ticker_;
+  TSearchOutcome& outcome_;
+  std::int64_t showsAfterBlack_ = 0;
+  bool afterBlack_ = false;
+};
+
+}  // namespace
+
+TSearchOutcome SolveUnwatched(const TBoard& board, TSearchTicker& ticker) {
+  TDigitSets sets;
+  if (ToDigitSets(board, sets)) return SolveDigitSetsUnwatched(sets, ticker);
+  TSearchOutcome outcome;
+  TOutcomeView view(ticker, outcome);
+  outcome.solved = SolveStepByStep(board, view);
+  outcome.guesses = view.Guesses();
+  return outcome;
+}
+
 }  // namespace nonagrid

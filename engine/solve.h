@@ -25,6 +25,22 @@ class TSolveView {
   virtual void SetCellColor(int c, int r, TColor colour) = 0;
 };
 
+// Told of every board a search goes through that nobody watches; may throw to end the
+// search at once.
+class TSearchTicker {
+ public:
+  virtual ~TSearchTicker() = default;
+  virtual void Tick() = 0;
+};
+
+// How a search ended: all that is left of its view calls for whoever does not watch them.
+struct TSearchOutcome {
+  bool solved = false;
+  TBoard lastBoard;          // the board of the last ShowBoard call
+  std::int64_t boards = 0;   // ShowBoard calls
+  std::int64_t guesses = 0;  // digits tried
+};
+
 // True when the board can never be completed as it stands: a cell is emptied, a fixed
 // cell holds anything but a digit 1-9, or two fixed peers hold the same character.
 bool IsContradictory(const TBoard& board);
@@ -40,6 +56,11 @@ std::pair<int, int> ChooseCell(const TBoard& board);
 // level's board as it was given (the cell turns black after the first failure). On true
 // the last board shown is the solution and no colour is reset.
 bool Solve(const TBoard& board, TSolveView& view);
+
+// The search of Solve for a caller that needs only its outcome: the ticker is told of every
+// board instead of being shown it. Cheaper than Solve with a view that keeps the last
+// board, since boards that are never the last one need not be worked out in full.
+TSearchOutcome SolveUnwatched(const TBoard& board, TSearchTicker& ticker);
 
 // The same search carried out literally on candidate strings of any characters, level by
 // level on TBoard copies narrowed by ReduceStepByStep. Solve runs a search over digit sets

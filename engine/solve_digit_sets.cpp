@@ -29,6 +29,51 @@ class TShownBoard {
   TBoard board_;
 };
 
+// A search watched through a view: every board and colour goes to it.
+class TViewWatch {
+ public:
+  static constexpr bool kSeesEveryBoard = true;
+
+  TViewWatch(const TDigitSets& sets, TSolveView& view) : shown_(sets), view_(view) {}
+
+  void Show(const TDigitSets& sets) { view_.ShowBoard(shown_.Of(sets)); }
+  // The board shown last with a digit tried in one of its cells.
+  void ShowGuess(int index, TDigitSet digit) { view_.ShowBoard(shown_.With(index, digit)); }
+  void Colour(int c, int r, TColor colour) { view_.SetCellColor(c, r, colour); }
+  void KeepLast(const TDigitSets&) {}
+
+ private:
+  TShownBoard shown_;
+  TSolveView& view_;
+};
+
+// A search nobody watches: the boards are counted, and only the one that turns out to be
+// the last is kept. A board shown at a dead end below the top is never the last one (the
+// level above shows its own board next), so its contents are never needed.
+class TCountWatch {
+ public:
+  static constexpr bool kSeesEveryBoard = false;
+
+  TCountWatch(TSearchTicker& ticker, TSearchOutcome& outcome)
+      : ticker_(ticker), outcome_(outcome) {}
+
+  void Show(const TDigitSets&) {
+    ++outcome_.boards;
+    ticker_.Tick();
+  }
+  void ShowGuess(int, TDigitSet) {
+    ++outcome_.guesses;
+    ++outcome_.boards;
+    ticker_.Tick();
+  }
+  void Colour(int, int, TColor) {}
+  void KeepLast(const TDigitSets& sets) { outcome_.lastBoard.SetDigitSets(sets); }
+
+ private:
+  TSearchTicker& ticker_;
+  TSearchOutcome& outcome_;
+};
+
 constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
   std::array<std::uint8_t, 1 << 10> count{};
   for (std::size_t set = 1; set < count.size(); ++set) {
@@ -53,38 +98,63 @@ int ChooseIndex(const TDigitSets& sets) {
   return chosen;
 }
 
-bool Search(const TDigitBoard& board, TShownBoard& shown, TSolveView& view) {
+// top: the level the search started with, whose boards may be the last shown.
+template <class TWatch>
+bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
   TDigitBoard work = board;
-  work.Reduce();
-  view.ShowBoard(shown.Of(work.Sets()));
-  if (!work.Possible()) return false;
+  if (!work.ReduceUnlessContradictory()) {
+    // The board the sweeps leave on a contradiction depends on their order.
+    if (TWatch::kSeesEveryBoard || top) {
+      work = board;
+      work.ReduceInSweepOrder();
+    }
+    watch.Show(work.Sets());
+    if (top) watch.KeepLast(work.Sets());
+    return false;
+  }
+  watch.Show(work.Sets());
+  if (!work.Possible()) {
+    if (top) watch.KeepLast(work.Sets());
+    return false;
+  }
   const int index = ChooseIndex(work.Sets());
-  if (index < 0) return true;
+  if (index < 0) {
+    watch.KeepLast(work.Sets());
+    return true;
+  }
 
   const int c = index / kBoardSide + 1;
   const int r = index % kBoardSide + 1;
-  view.SetCellColor(c, r, kRed);
+  watch.Colour(c, r, kRed);
   for (TDigitSet left = work.Sets()[index]; left != 0;) {
     const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
     left &= static_cast<TDigitSet>(left - 1);
     work.Fix(index, digit);
-    view.ShowBoard(shown.With(index, digit));
-    if (Search(work, shown, view)) return true;
-    view.SetCellColor(c, r, kBlack);
+    watch.ShowGuess(index, digit);
+    if (Search(work, watch, false)) return true;
+    watch.Colour(c, r, kBlack);
     // The next digit is tried on the board as it was given; after the last one that board
     // is only shown.
     if (left != 0) work = board;
-    view.ShowBoard(shown.Of(board.Sets()));
+    watch.Show(board.Sets());
   }
-  view.SetCellColor(c, r, kBlack);
+  watch.Colour(c, r, kBlack);
+  if (top) watch.KeepLast(board.Sets());
   return false;
 }
 
 }  // namespace
 
 bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
-  TShownBoard shown(sets);
-  return Search(TDigitBoard(sets), shown, view);
+  TViewWatch watch(sets, view);
+  return Search(TDigitBoard(sets), watch, true);
+}
+
+TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker) {
+  TSearchOutcome outcome;
+  TCountWatch watch(ticker, outcome);
+  outcome.solved = Search(TDigitBoard(sets), watch, true);
+  return outcome;
 }
 
 }  // namespace nonagrid

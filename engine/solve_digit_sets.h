@@ -12,4 +12,7 @@ namespace nonagrid {
 // as digit sets; the view is shown one TBoard held as digit sets too.
 bool SolveDigitSets(const TDigitSets& sets, TSolveView& view);
 
+// The same search as SolveUnwatched runs it.
+TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker);
+
 }  // namespace nonagrid
