@@ -117,25 +117,27 @@ bool TDigitBoard::EliminateUnlessContradictory() {
   for (int index = unpropagated_.TakeFirst(); index >= 0; index = unpropagated_.TakeFirst()) {
     const TDigitSet digit = sets_[index];
     const int d = Digit(digit);
-    TCellMask losing = kPeerMask[index] & holders_[d];
+    const TCellMask losing = kPeerMask[index] & holders_[d];
     holders_[d].Remove(losing);
     const TDigitCounts one = TDigitCounts{1} << (4 * d);
-    for (int peer = losing.TakeFirst(); peer >= 0; peer = losing.TakeFirst()) {
-      const TDigitSet set = sets_[peer];
-      const auto left = static_cast<TDigitSet>(set & ~digit);
-      sets_[peer] = left;
-      const auto& units = kUnits.of[peer];
-      counts_[units[0]] -= one;
-      counts_[units[1]] -= one;
-      counts_[units[2]] -= one;
-      if (HasTwoOrMore(left)) continue;
-      // 0 is never a possible value, and an emptied peer was a fixed one.
-      if (left <= 1) return possible_ = false;
-      for (const std::uint8_t unit : units) {
-        if ((fixedIn_[unit] & left) != 0) return possible_ = false;
-        fixedIn_[unit] |= left;
+    for (int word = 0; word < 2; ++word) {
+      for (std::uint64_t left = losing.Word(word); left != 0; left &= left - 1) {
+        const int peer = 64 * word + std::countr_zero(left);
+        const auto set = static_cast<TDigitSet>(sets_[peer] & ~digit);
+        sets_[peer] = set;
+        const auto& units = kUnits.of[peer];
+        counts_[units[0]] -= one;
+        counts_[units[1]] -= one;
+        counts_[units[2]] -= one;
+        if (HasTwoOrMore(set)) continue;
+        // 0 is never a possible value, and an emptied peer was a fixed one.
+        if (set <= 1) return possible_ = false;
+        for (const std::uint8_t unit : units) {
+          if ((fixedIn_[unit] & set) != 0) return possible_ = false;
+          fixedIn_[unit] |= set;
+        }
+        unpropagated_.Add(peer);
       }
-      unpropagated_.Add(peer);
     }
   }
   return true;
@@ -213,20 +215,17 @@ void TDigitBoard::FixHiddenSingles() {
   // For each unit, a 1 at bit 4d for every digit d that one cell of it holds, an open one:
   // a digit of a fixed cell of the unit that one cell holds is held by that fixed cell.
   std::array<TDigitCounts, kUnitCount> alone;
-  for (int unit = 0; unit < kUnitCount; ++unit) {
-    alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
-  }
-  // Apart from the loop above, which is then worked out for several units at a time.
-  std::uint32_t units = 0;  // bit u: alone[u] is not 0
-  for (int unit = 0; unit < kUnitCount; ++unit) units |= std::uint32_t{alone[unit] != 0} << unit;
-  if (units == 0) return;
   TCellMask candidates;
   const auto addHolders = [&](int unit) {
     for (TDigitCounts left = alone[unit]; left != 0; left &= left - 1) {
       candidates |= holders_[std::countr_zero(left) / 4] & kUnitMask[unit];
     }
   };
-  for (; units != 0; units &= units - 1) addHolders(std::countr_zero(units));
+  for (int unit = 0; unit < kUnitCount; ++unit) {
+    alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
+    if (alone[unit] != 0) addHolders(unit);
+  }
+  if (candidates.Empty()) return;
   const auto note = [&](int unit) {
     alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
     addHolders(unit);

@@ -1,6 +1,8 @@
 // Solve runs its own search over digit sets; on every board it must make exactly the calls,
 // with the same boards and colours in the same order, that the literal search makes.
+// SolveUnwatched must report what those calls add up to.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +18,34 @@
 
 namespace nonagrid::test {
 namespace {
+
+class TTickCount final : public TSearchTicker {
+ public:
+  void Tick() override { ++ticks; }
+  std::int64_t ticks = 0;
+};
+
+// The outcome SolveUnwatched reports, against the calls the literal search made.
+bool SameOutcome(const TBoard& start, const TCallLog& literal, bool literalSolved) {
+  TTickCount ticker;
+  const TSearchOutcome outcome = SolveUnwatched(start, ticker);
+  // Every digit tried opens a level: one board shown before it and one on entering it; the
+  // other boards are the first one and those shown again after a black colour.
+  std::int64_t afterBlack = 0;
+  bool black = false;
+  for (const TViewCall& call : literal.Calls()) {
+    if (call.kind == TViewCall::TKind::kShow && black) ++afterBlack;
+    black = call.kind == TViewCall::TKind::kColour && call.colour == kBlack;
+  }
+  const std::int64_t shows = literal.ShowCount();
+  EXPECT_EQ(outcome.solved, literalSolved) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.boards, shows) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(ticker.ticks, shows) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.guesses, (shows - 1 - afterBlack) / 2) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.lastBoard, literal.LastShown()) << "from" << testing::PrintToString(start);
+  return outcome.solved == literalSolved && outcome.boards == shows &&
+         outcome.lastBoard == literal.LastShown();
+}
 
 // Reports the first call on which the two searches differ; false then, so that loops stop.
 bool SameSearch(const TBoard& start) {
@@ -36,7 +66,8 @@ bool SameSearch(const TBoard& start) {
   }
   EXPECT_EQ(got.size(), expected.size()) << "from" << testing::PrintToString(start);
   EXPECT_EQ(fastSolved, literalSolved) << "from" << testing::PrintToString(start);
-  return got.size() == expected.size() && fastSolved == literalSolved;
+  return got.size() == expected.size() && fastSolved == literalSolved &&
+         SameOutcome(start, literal, literalSolved);
 }
 
 struct TRandomSearches {
@@ -75,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
         // Digit sets of any size, 0 included.
         TRandomSearches{"AnyDigitSets", 14, 300,
-                        [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),
+                        [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
+        // Strings of any characters, which only the literal search takes.
+        TRandomSearches{"AnyStrings", 15, 100,
+                        [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
     [](const testing::TestParamInfo<TRandomSearches>& param_info) {
       return param_info.param.name;
     });
@@ -83,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
 class SolveAgreementOnPuzzles : public testing::TestWithParam<TFixturePuzzle> {};
 
 TEST_P(SolveAgreementOnPuzzles, EveryCall) { SameSearch(BoardFromPuzzle(GetParam().line)); }
+
+// The ticker is how the companion stops a search under way.
+TEST(SolveUnwatched, EndsWhenTheTickerThrows) {
+  struct TStop {};
+  class TStopAtFifth final : public TSearchTicker {
+   public:
+    void Tick() override {
+      if (++ticks == 5) throw TStop{};
+    }
+    int ticks = 0;
+  } ticker;
+  EXPECT_THROW(SolveUnwatched(BoardOf(kAllDigits), ticker), TStop);
+  EXPECT_EQ(ticker.ticks, 5);
+}
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, SolveAgreementOnPuzzles, testing::ValuesIn(FixturePuzzles()),
                          TCaseName());
