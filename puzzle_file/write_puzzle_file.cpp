@@ -6,6 +6,7 @@
 #include <unistd.h>
 #endif
 
+#include <optional>
 #include <string>
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include "puzzle_file/puzzle_format.h"
+#include "puzzle_file/save_target.h"
 #include "puzzle_file/write_puzzle_file.h"
 
 namespace nonagrid {
@@ -90,7 +92,9 @@ bool ReplaceFile(const QString& path, const QByteArray& contents) {
 TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TCellTexts& texts) {
   const TPuzzleWriteResult checked = CheckCells(texts);
   if (!checked.ok()) return checked;
-  if (!ReplaceFile(QString::fromStdString(path), FileContents(texts))) {
+  // QSaveFile would follow any link itself; it is given the link chain's end, checked.
+  const std::optional<std::string> target = SaveTarget(path);
+  if (!target || !ReplaceFile(QString::fromStdString(*target), FileContents(texts))) {
     return Result(TFileError::kFileAccess);
   }
   return Result(TFileError::kNone);

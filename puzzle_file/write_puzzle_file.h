@@ -25,7 +25,9 @@ struct TPuzzleWriteResult {
 // kUnsaveableCell and the first such cell in the order the file is written; any
 // input/output failure gives kFileAccess. Saving needs write access to the folder, not only
 // to the file, and an existing path that is not a regular file (a device, a FIFO, a folder)
-// is not replaced.
+// is not replaced. A path that is a symbolic link replaces the file the link leads to, and
+// the link stays; a link planted by another user in a shared sticky folder is refused with
+// kFileAccess before anything is written (see save_target.h).
 TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TCellTexts& texts);
 
 }  // namespace nonagrid

@@ -60,8 +60,11 @@ void TForm1::LoadClick() {
 void TForm1::SaveClick() {
   const QString path = ChooseFile(*SaveDialog1);
   if (path.isEmpty()) return;
-  if (QFileInfo::exists(path) && !AskYesNo(this, QStringLiteral("Confirmation"),
-                                           QStringLiteral("Are you sure to overwrite?"))) {
+  // A link counts as an existing file even when it leads nowhere: saving writes its target.
+  const QFileInfo chosen(path);
+  if ((chosen.exists() || chosen.isSymLink()) &&
+      !AskYesNo(this, QStringLiteral("Confirmation"),
+                QStringLiteral("Are you sure to overwrite?"))) {
     return;
   }
   const TPuzzleWriteResult result = WritePuzzleFile(path.toUtf8().toStdString(), CellTexts());

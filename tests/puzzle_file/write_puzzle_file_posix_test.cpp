@@ -20,6 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 TEST(WritePuzzleFileTest, ReplacesAnOldFileKeepingItsPermissions) {
   const TScratchFolder folder;
   const std::string path = folder.Path("puzzle.txt");
@@ -40,6 +45,100 @@ TEST(WritePuzzleFileTest, WritesThroughASymbolicLink) {
   EXPECT_EQ(ReadBytes(folder.Path("puzzle.txt")), kOtherFile);
 }
 
+// A link another user may have planted in a shared folder such as /tmp, leading to a file of
+// the user's (or to where one would be created), and who follows it.
+struct LinkCase {
+  std::string name;
+  bool sticky;        // the shared folder: sticky (as /tmp is) or merely world-writable
+  uid_t folderOwner;  // of the shared folder
+  uid_t linkOwner;
+  uid_t follower;  // root, or nobody (through ScopedOrdinaryUser)
+  bool dangling;   // the link leads to a file that does not exist yet
+  bool followed;   // saving writes the link's target; otherwise it is refused
+};
+
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kAnotherUser = 12345;
+
+void PrintTo(const LinkCase& param, std::ostream* out) { *out << param.name; }
+
+class WriteThroughLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+// The rule of the kernel's protected_symlinks, whatever the kernel's own setting: in a sticky
+// world-writable folder a link is followed only when the follower or the folder's owner owns
+// it.
+TEST_P(WriteThroughLinkTest, FollowsOnlyTheLinksTheKernelWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  const LinkCase& link = GetParam();
+  const TScratchFolder folder;
+  fs::create_directory(folder.Path("home"));
+  ::chmod(folder.Path("home").c_str(), 0777);
+  const std::string target = folder.Path(link.dangling ? "home/planted.txt" : "home/notes.txt");
+  if (!link.dangling) {
+    WriteBytes(target, "the user's notes\n");
+    ::chmod(target.c_str(), 0666);
+  }
+  const std::string shared = folder.Path("shared");
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), link.folderOwner, link.folderOwner), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), link.sticky ? 01777 : 0777), 0);
+  const std::string path = shared + "/mine.txt";
+  fs::create_symlink(target, path);
+  ASSERT_EQ(::lchown(path.c_str(), link.linkOwner, link.linkOwner), 0);
+  const auto before = Snapshot(folder.path());
+
+  TPuzzleWriteResult result;
+  if (link.follower == kNobody) {
+    const ScopedOrdinaryUser user;
+    ASSERT_TRUE(user.ok());
+    result = WritePuzzleFile(path, TextsFromRows(kOtherRows));
+  } else {
+    result = WritePuzzleFile(path, TextsFromRows(kOtherRows));
+  }
+
+  if (link.followed) {
+    EXPECT_TRUE(result.ok()) << result.ErrorText();
+    EXPECT_EQ(ReadBytes(target), kOtherFile);
+    EXPECT_TRUE(fs::is_symlink(path));
+  } else {
+    EXPECT_EQ(result.error, TFileError::kFileAccess);
+    EXPECT_EQ(Snapshot(folder.path()), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, WriteThroughLinkTest,
+    ::testing::Values(
+        LinkCase{"OthersLinkInStickyFolder", true, kRoot, kAnotherUser, kRoot, false, false},
+        LinkCase{"OthersDanglingLinkInStickyFolder", true, kRoot, kAnotherUser, kRoot, true, false},
+        LinkCase{"OthersLinkFollowedByOrdinaryUser", true, kRoot, kAnotherUser, kNobody, false,
+                 false},
+        LinkCase{"OwnLinkInStickyFolder", true, kRoot, kNobody, kNobody, false, true},
+        LinkCase{"OwnDanglingLinkInStickyFolder", true, kRoot, kRoot, kRoot, true, true},
+        LinkCase{"FolderOwnersLinkInStickyFolder", true, kAnotherUser, kAnotherUser, kRoot, false,
+                 true},
+        LinkCase{"OthersLinkInFolderThatIsNotSticky", false, kRoot, kAnotherUser, kRoot, false,
+                 true}),
+    CaseName<LinkCase>);
+
+// Every link of a chain is checked, not only the name chosen.
+TEST(WritePuzzleFileTest, RefusesAPlantedLinkBehindAnOwnLink) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  const TScratchFolder folder;
+  const std::string target = folder.Write("notes.txt", "the user's notes\n");
+  fs::create_directory(folder.Path("shared"));
+  ASSERT_EQ(::chmod(folder.Path("shared").c_str(), 01777), 0);
+  fs::create_symlink(target, folder.Path("shared/planted.txt"));
+  ASSERT_EQ(::lchown(folder.Path("shared/planted.txt").c_str(), kAnotherUser, kAnotherUser), 0);
+  fs::create_symlink("shared/planted.txt", folder.Path("mine.txt"));
+  const auto before = Snapshot(folder.path());
+
+  EXPECT_EQ(WritePuzzleFile(folder.Path("mine.txt"), TextsFromRows(kOtherRows)).error,
+            TFileError::kFileAccess);
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
 enum class TCondition { kNone, kOrdinaryUser, kFileSizeLimit };
 
 struct ConditionFailureCase {
@@ -48,10 +147,6 @@ struct ConditionFailureCase {
   std::function<std::string(const TScratchFolder&)> prepare;
   TCondition condition = TCondition::kNone;
 };
-
-std::string ConditionFailureName(const ::testing::TestParamInfo<ConditionFailureCase>& info) {
-  return info.param.name;
-}
 
 TPuzzleWriteResult WriteUnder(TCondition condition, const std::string& path) {
   const TCellTexts texts = TextsFromRows(kOtherRows);
@@ -123,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionFailureCase{"WriteCutShort",
                              [](const TScratchFolder& f) { return OldPuzzleIn(f, "puzzle.txt"); },
                              TCondition::kFileSizeLimit}),
-    ConditionFailureName);
+    CaseName<ConditionFailureCase>);
 
 // Writes into a new file at path until the disk is full; false if it never is.
 bool FillUp(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,8 @@ class FileCommandsTest : public QObject {
   void saveToNewNameAndLoadBack();
   void saveOverExistingFile_data();
   void saveOverExistingFile();
+  void saveToADanglingLinkAsksFirst_data();
+  void saveToADanglingLinkAsksFirst();
   void unsavableGridIsNotWritten_data();
   void unsavableGridIsNotWritten();
   void failedSaveShowsMessage();
@@ -290,6 +293,32 @@ void FileCommandsTest::saveOverExistingFile() {
   QCOMPARE(seen[1].buttons.size(), 2);  // Yes and No, which the answer found
   QCOMPARE(ReadFile(file), overwrite ? PuzzleFile(QString::fromLatin1(kPuzzle)) : old);
   QCOMPARE(dirEntries(), QStringList{QStringLiteral("grid.txt")});
+}
+
+void FileCommandsTest::saveToADanglingLinkAsksFirst_data() { saveOverExistingFile_data(); }
+
+// A link that leads nowhere yet is still a name that exists: saving through it creates a
+// file elsewhere, which the user must be asked about.
+void FileCommandsTest::saveToADanglingLinkAsksFirst() {
+#ifdef Q_OS_WIN
+  QSKIP("symbolic links need special rights on Windows");
+#endif
+  QFETCH(bool, overwrite);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  const QString link = path(QStringLiteral("grid.txt"));
+  const QString target = path(QStringLiteral("elsewhere.txt"));
+  QVERIFY(QFile::link(target, link));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(link))
+      .then(overwrite ? ModalAnswers::Yes() : ModalAnswers::No());
+
+  const QList<SeenModal> seen = click("Save", answers);
+
+  QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
+  QCOMPARE(seen[1].text, QStringLiteral("Are you sure to overwrite?"));
+  QCOMPARE(QFile::exists(target), overwrite);
+  if (overwrite) QCOMPARE(ReadFile(target), PuzzleFile(QString::fromLatin1(kPuzzle)));
+  QVERIFY(QFileInfo(link).isSymLink());
 }
 
 void FileCommandsTest::unsavableGridIsNotWritten_data() {
