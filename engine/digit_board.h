@@ -1,8 +1,19 @@
-// A board of digit sets together with what narrowing it needs to know, so that a search
-// level can narrow its board without first scanning it whole: the digits fixed in each
-// unit, the cells that may lose a digit to a fixed peer, the cells holding each digit, how
-// many cells of each unit hold each digit, and whether a contradiction has shown up. Small
-// enough to be copied whole at every level of the search.
+// The board of one level of the digit-set search: the 81 digit sets, and what narrowing
+// them needs to know kept up to date as they change, so that a level narrows its board
+// without first scanning it whole. Small enough (about 620 bytes) to be copied whole at
+// every level.
+//
+// For a board whose column 1 starts 5, 1, {3,4,7} (cell indices 0, 1, 2; row 1 is unit 0,
+// column 1 is unit 9, the top-left box unit 18), it keeps:
+//
+//   sets_          [0] = {5}  [1] = {1}  [2] = {3,4,7}  ...  bit d of a set: digit d
+//   fixedIn_       [9] = {1,5,...}     the digits of the fixed cells of each unit
+//   holders_       [4] = {2, ...}      the cells holding each digit, a bit a cell
+//   counts_        [9] = 4 bits a digit, digit d at bit 4d: how many cells of the unit
+//                  hold it (1 for 5, 1 for 3, ...), so that a digit held once shows
+//                  without looking at the unit's cells
+//   unpropagated_  {0, 1} until their digits have been taken from their peers
+//   possible_      false once a cell is emptied or two fixed peers hold one digit
 #pragma once
 
 #include <array>
@@ -90,7 +101,7 @@ class TDigitBoard {
 
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // Narrows the board exactly as ReduceStepByStep narrows the strings it stands for.
+  // Narrows the board exactly as ReduceStrings narrows the strings it stands for.
   void Reduce();
   // The same, unless elimination meets a contradiction: then it returns false at once and
   // leaves the board half narrowed, a board nobody should look at but to see that it is

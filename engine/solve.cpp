@@ -1,79 +1,14 @@
+// The one place that chooses between the two searches.
 #include "engine/solve.h"
 
-#include <array>
-#include <cstdint>
-
+#include "engine/digit_set_search.h"
 #include "engine/digit_sets.h"
-#include "engine/reduce.h"
-#include "engine/solve_digit_sets.h"
-#include "engine/units.h"
+#include "engine/string_search.h"
 
 namespace nonagrid {
-
-bool IsContradictory(const TBoard& board) {
-  std::array<std::uint16_t, kUnitCount> seen{};
-  for (int index = 0; index < kCellCount; ++index) {
-    const std::string_view cell = board.At(index);
-    if (cell.empty()) return true;
-    if (cell.size() > 1) continue;
-    if (cell[0] < '1' || cell[0] > '9') return true;
-    const auto digit = static_cast<std::uint16_t>(1u << (cell[0] - '1'));
-    for (const std::uint8_t unit : kUnits.of[index]) {
-      if (seen[unit] & digit) return true;
-      seen[unit] |= digit;
-    }
-  }
-  return false;
-}
-
-std::pair<int, int> ChooseCell(const TBoard& board) {
-  int best = kMaxCandidates + 1;
-  std::pair<int, int> chosen{0, 0};
-  for (int c = 1; c <= kBoardSide; ++c) {
-    for (int r = 1; r <= kBoardSide; ++r) {
-      const int length = board.Length(c, r);
-      if (length > 1 && length < best) {
-        chosen = {c, r};
-        best = length;
-      }
-    }
-  }
-  return chosen;
-}
-
-bool SolveStepByStep(const TBoard& board, TSolveView& view) {
-  TBoard work = board;
-  ReduceStepByStep(work);
-  view.ShowBoard(work);
-  if (IsContradictory(work)) return false;
-  // With no emptied cell left, a board without an open cell is complete.
-  const auto [c, r] = ChooseCell(work);
-  if (c == 0) return true;
-
-  view.SetCellColor(c, r, kRed);
-  const std::string candidates(work.Cell(c, r));
-  for (const char digit : candidates) {
-    work.SetCell(c, r, std::string_view(&digit, 1));
-    view.ShowBoard(work);
-    if (SolveStepByStep(work, view)) return true;
-    view.SetCellColor(c, r, kBlack);
-    // The next digit is tried on the board as it was given, not on the reduced one.
-    work = board;
-    view.ShowBoard(work);
-  }
-  view.SetCellColor(c, r, kBlack);
-  return false;
-}
-
-bool Solve(const TBoard& board, TSolveView& view) {
-  TDigitSets sets;
-  if (ToDigitSets(board, sets)) return SolveDigitSets(sets, view);
-  return SolveStepByStep(board, view);
-}
-
 namespace {
 
-// Keeps what SolveUnwatched reports of a search carried out with a view.
+// Keeps what SolveUnwatched reports of a string search, which only a view can follow.
 class TOutcomeView final : public TSolveView {
  public:
   TOutcomeView(TSearchTicker& ticker, TSearchOutcome& outcome)
@@ -100,16 +35,33 @@ class TOutcomeView final : public TSolveView {
   bool afterBlack_ = false;
 };
 
+// Runs the digit-set search when every cell of the board holds distinct digits in
+// ascending order, as typed and loaded puzzles always do, and the string search otherwise.
+template <class TDigitSetSearch, class TStringSearch>
+auto Searched(const TBoard& board, TDigitSetSearch digitSetSearch, TStringSearch stringSearch) {
+  TDigitSets sets;
+  if (ToDigitSets(board, sets)) return digitSetSearch(sets);
+  return stringSearch();
+}
+
 }  // namespace
 
+bool Solve(const TBoard& board, TSolveView& view) {
+  return Searched(
+      board, [&](const TDigitSets& sets) { return SolveDigitSets(sets, view); },
+      [&] { return SolveStrings(board, view); });
+}
+
 TSearchOutcome SolveUnwatched(const TBoard& board, TSearchTicker& ticker) {
-  TDigitSets sets;
-  if (ToDigitSets(board, sets)) return SolveDigitSetsUnwatched(sets, ticker);
-  TSearchOutcome outcome;
-  TOutcomeView view(ticker, outcome);
-  outcome.solved = SolveStepByStep(board, view);
-  outcome.guesses = view.Guesses();
-  return outcome;
+  return Searched(
+      board, [&](const TDigitSets& sets) { return SolveDigitSetsUnwatched(sets, ticker); },
+      [&] {
+        TSearchOutcome outcome;
+        TOutcomeView view(ticker, outcome);
+        outcome.solved = SolveStrings(board, view);
+        outcome.guesses = view.Guesses();
+        return outcome;
+      });
 }
 
 }  // namespace nonagrid

@@ -1,5 +1,6 @@
-// Solve runs its own search over digit sets; on every board it must make exactly the calls,
-// with the same boards and colours in the same order, that the literal search makes.
+// Solve runs the digit-set search on boards of digit sets; on every board it must make
+// exactly the calls, with the same boards and colours in the same order, that the string
+// search makes.
 // SolveUnwatched must report what those calls add up to.
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/solve.h"
+#include "engine/string_search.h"
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/random_boards.h"
@@ -25,49 +27,49 @@ class TTickCount final : public TSearchTicker {
   std::int64_t ticks = 0;
 };
 
-// The outcome SolveUnwatched reports, against the calls the literal search made.
-bool SameOutcome(const TBoard& start, const TCallLog& literal, bool literalSolved) {
+// The outcome SolveUnwatched reports, against the calls the string search made.
+bool SameOutcome(const TBoard& start, const TCallLog& strings, bool stringsSolved) {
   TTickCount ticker;
   const TSearchOutcome outcome = SolveUnwatched(start, ticker);
   // Every digit tried opens a level: one board shown before it and one on entering it; the
   // other boards are the first one and those shown again after a black colour.
   std::int64_t afterBlack = 0;
   bool black = false;
-  for (const TViewCall& call : literal.Calls()) {
+  for (const TViewCall& call : strings.Calls()) {
     if (call.kind == TViewCall::TKind::kShow && black) ++afterBlack;
     black = call.kind == TViewCall::TKind::kColour && call.colour == kBlack;
   }
-  const std::int64_t shows = literal.ShowCount();
-  EXPECT_EQ(outcome.solved, literalSolved) << "from" << testing::PrintToString(start);
+  const std::int64_t shows = strings.ShowCount();
+  EXPECT_EQ(outcome.solved, stringsSolved) << "from" << testing::PrintToString(start);
   EXPECT_EQ(outcome.boards, shows) << "from" << testing::PrintToString(start);
   EXPECT_EQ(ticker.ticks, shows) << "from" << testing::PrintToString(start);
   EXPECT_EQ(outcome.guesses, (shows - 1 - afterBlack) / 2) << "from" << testing::PrintToString(start);
-  EXPECT_EQ(outcome.lastBoard, literal.LastShown()) << "from" << testing::PrintToString(start);
-  return outcome.solved == literalSolved && outcome.boards == shows &&
-         outcome.lastBoard == literal.LastShown();
+  EXPECT_EQ(outcome.lastBoard, strings.LastShown()) << "from" << testing::PrintToString(start);
+  return outcome.solved == stringsSolved && outcome.boards == shows &&
+         outcome.lastBoard == strings.LastShown();
 }
 
 // Reports the first call on which the two searches differ; false then, so that loops stop.
 bool SameSearch(const TBoard& start) {
-  TCallLog fast;
-  TCallLog literal;
-  const bool fastSolved = Solve(start, fast);
-  const bool literalSolved = SolveStepByStep(start, literal);
-  const std::vector<TViewCall>& got = fast.Calls();
-  const std::vector<TViewCall>& expected = literal.Calls();
+  TCallLog digitSets;
+  TCallLog strings;
+  const bool digitSetsSolved = Solve(start, digitSets);
+  const bool stringsSolved = SolveStrings(start, strings);
+  const std::vector<TViewCall>& got = digitSets.Calls();
+  const std::vector<TViewCall>& expected = strings.Calls();
   const std::size_t common = std::min(got.size(), expected.size());
   for (std::size_t i = 0; i < common; ++i) {
     if (got[i] != expected[i]) {
-      ADD_FAILURE() << "call " << i << " differs.\nLiteral: " << testing::PrintToString(expected[i])
-                    << "\nFast: " << testing::PrintToString(got[i]) << "\nStarting from"
+      ADD_FAILURE() << "call " << i << " differs.\nStrings: " << testing::PrintToString(expected[i])
+                    << "\nDigit sets: " << testing::PrintToString(got[i]) << "\nStarting from"
                     << testing::PrintToString(start);
       return false;
     }
   }
   EXPECT_EQ(got.size(), expected.size()) << "from" << testing::PrintToString(start);
-  EXPECT_EQ(fastSolved, literalSolved) << "from" << testing::PrintToString(start);
-  return got.size() == expected.size() && fastSolved == literalSolved &&
-         SameOutcome(start, literal, literalSolved);
+  EXPECT_EQ(digitSetsSolved, stringsSolved) << "from" << testing::PrintToString(start);
+  return got.size() == expected.size() && digitSetsSolved == stringsSolved &&
+         SameOutcome(start, strings, stringsSolved);
 }
 
 struct TRandomSearches {
@@ -107,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Digit sets of any size, 0 included.
         TRandomSearches{"AnyDigitSets", 14, 300,
                         [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
-        // Strings of any characters, which only the literal search takes.
+        // Strings of any characters, which only the string search takes.
         TRandomSearches{"AnyStrings", 15, 100,
                         [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
     [](const testing::TestParamInfo<TRandomSearches>& param_info) {

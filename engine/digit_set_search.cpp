@@ -1,4 +1,4 @@
-#include "engine/solve_digit_sets.h"
+#include "engine/digit_set_search.h"
 
 #include <array>
 #include <cstdint>
@@ -144,6 +144,12 @@ bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
 }
 
 }  // namespace
+
+void ReduceDigitSets(TDigitSets& sets) {
+  TDigitBoard board(sets);
+  board.Reduce();
+  sets = board.Sets();
+}
 
 bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
   TViewWatch watch(sets, view);
