@@ -75,6 +75,7 @@ inline void TDigitBoard::MarkFixed(int index) {
     fixedIn_[unit] |= set;
   }
   unpropagated_.Add(index);
+  pending_ |= kPeerMask[index] & holders_[Digit(set)];
 }
 
 inline void TDigitBoard::Narrow(int index, TDigitSet set) {
@@ -140,6 +141,7 @@ bool TDigitBoard::EliminateUnlessContradictory() {
       }
     }
   }
+  pending_ = {};
   return true;
 }
 
@@ -149,13 +151,8 @@ bool TDigitBoard::EliminateUnlessContradictory() {
 // pending cells are kept in two words while the sweeps run: cells 0-63 and 64-80.
 void TDigitBoard::EliminateInSweepOrder() {
   constexpr std::uint64_t kAll = ~std::uint64_t{0};
-  TCellMask pending;
-  for (int index = 0; index < kCellCount; ++index) {
-    if (IsFixed(sets_[index])) pending |= kPeerMask[index] & holders_[Digit(sets_[index])];
-  }
-  unpropagated_ = {};
-  std::uint64_t low = pending.Word(0);
-  std::uint64_t high = pending.Word(1);
+  std::uint64_t low = pending_.Word(0);
+  std::uint64_t high = pending_.Word(1);
   TDigitSet clash = 0;  // the digits of fixed cells that met a fixed peer holding the same
   bool emptied = false;
   // Narrows one pending cell, as a sweep visiting it would. Whether a cell loses one digit
@@ -204,6 +201,8 @@ void TDigitBoard::EliminateInSweepOrder() {
       visit(64 + bit);
     }
   } while ((low | high) != 0);
+  pending_ = {};
+  unpropagated_ = {};
   if (emptied || clash != 0) possible_ = false;
 }
 
@@ -223,9 +222,12 @@ void TDigitBoard::FixHiddenSingles() {
   };
   for (int unit = 0; unit < kUnitCount; ++unit) {
     alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
-    if (alone[unit] != 0) addHolders(unit);
   }
-  if (candidates.Empty()) return;
+  // Apart from the loop above, which is then worked out for several units at a time.
+  std::uint32_t units = 0;  // bit u: alone[u] is not 0
+  for (int unit = 0; unit < kUnitCount; ++unit) units |= std::uint32_t{alone[unit] != 0} << unit;
+  if (units == 0) return;
+  for (; units != 0; units &= units - 1) addHolders(std::countr_zero(units));
   const auto note = [&](int unit) {
     alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
     addHolders(unit);

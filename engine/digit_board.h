@@ -1,6 +1,6 @@
 // The board of one level of the digit-set search: the 81 digit sets, and what narrowing
 // them needs to know kept up to date as they change, so that a level narrows its board
-// without first scanning it whole. Small enough (about 620 bytes) to be copied whole at
+// without first scanning it whole. Small enough (about 640 bytes) to be copied whole at
 // every level.
 //
 // For a board whose column 1 starts 5, 1, {3,4,7} (cell indices 0, 1, 2; row 1 is unit 0,
@@ -13,6 +13,7 @@
 //                  hold it (1 for 5, 1 for 3, ...), so that a digit held once shows
 //                  without looking at the unit's cells
 //   unpropagated_  {0, 1} until their digits have been taken from their peers
+//   pending_       {2, ...} the open cells that may hold a fixed peer's digit
 //   possible_      false once a cell is emptied or two fixed peers hold one digit
 #pragma once
 
@@ -130,6 +131,8 @@ class TDigitBoard {
   std::array<TDigitSet, kUnitCount> fixedIn_{};
   // The fixed cells whose digit may still be held by a peer.
   TCellMask unpropagated_;
+  // Every open cell holding a digit of a fixed peer is here; others may be.
+  TCellMask pending_;
   // The cells holding each digit, by digit.
   std::array<TCellMask, 10> holders_{};
   // How many cells of each unit hold each digit.

@@ -102,14 +102,17 @@ int ChooseIndex(const TDigitSets& sets) {
 template <class TWatch>
 bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
   TDigitBoard work = board;
-  if (!work.ReduceUnlessContradictory()) {
-    // The board the sweeps leave on a contradiction depends on their order.
-    if (TWatch::kSeesEveryBoard || top) {
+  if constexpr (TWatch::kSeesEveryBoard) {
+    // About half the levels of a search end on a contradiction, where the board the sweeps
+    // leave depends on their order: eliminating in any order first would mostly be wasted.
+    work.ReduceInSweepOrder();
+  } else if (!work.ReduceUnlessContradictory()) {
+    if (top) {
       work = board;
       work.ReduceInSweepOrder();
+      watch.KeepLast(work.Sets());
     }
     watch.Show(work.Sets());
-    if (top) watch.KeepLast(work.Sets());
     return false;
   }
   watch.Show(work.Sets());

@@ -1,9 +1,5 @@
 // The digit-set search narrows its boards its own way; whatever the board of digit sets, it
 // must end exactly where the string search's narrowing ends.
-#include <functional>
-#include <ostream>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "engine/digit_set_search.h"
@@ -34,16 +30,7 @@ bool SameNarrowing(const TBoard& board) {
   return digitSets == strings;
 }
 
-struct TRandomReductions {
-  std::string name;
-  unsigned seed;
-  int count;
-  std::function<TBoard(TRandomBoards&, int)> board;  // the i-th board
-};
-
-void PrintTo(const TRandomReductions& reductions, std::ostream* out) { *out << reductions.name; }
-
-class ReduceAgreement : public testing::TestWithParam<TRandomReductions> {};
+class ReduceAgreement : public testing::TestWithParam<TRandomBoardsCase> {};
 
 TEST_P(ReduceAgreement, OnRandomBoards) {
   TRandomBoards boards(GetParam().seed);
@@ -56,15 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, ReduceAgreement,
     testing::Values(
         // Givens of one solution, from nearly full grids to nearly empty ones.
-        TRandomReductions{"PartlyFilledGrids", 1, 3000,
+        TRandomBoardsCase{"PartlyFilledGrids", 1, 3000,
                           [](TRandomBoards& boards, int i) {
                             return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
                           }},
         // Candidates already narrowed, some cells fixed wrongly or emptied.
-        TRandomReductions{"NarrowedGrids", 2, 3000,
+        TRandomBoardsCase{"NarrowedGrids", 2, 3000,
                           [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
         // Digit sets of any size, 0 included.
-        TRandomReductions{"AnyDigitSets", 3, 3000,
+        TRandomBoardsCase{"AnyDigitSets", 3, 3000,
                           [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),
     TCaseName());
 

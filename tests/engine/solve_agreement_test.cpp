@@ -4,7 +4,6 @@
 // SolveUnwatched must report what those calls add up to.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,16 +71,7 @@ bool SameSearch(const TBoard& start) {
          SameOutcome(start, strings, stringsSolved);
 }
 
-struct TRandomSearches {
-  std::string name;
-  unsigned seed;
-  int count;
-  std::function<TBoard(TRandomBoards&, int)> board;  // the i-th board
-};
-
-void PrintTo(const TRandomSearches& searches, std::ostream* out) { *out << searches.name; }
-
-class SolveAgreement : public testing::TestWithParam<TRandomSearches> {};
+class SolveAgreement : public testing::TestWithParam<TRandomBoardsCase> {};
 
 TEST_P(SolveAgreement, OnRandomBoards) {
   TRandomBoards boards(GetParam().seed);
@@ -94,27 +84,25 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, SolveAgreement,
     testing::Values(
         // Givens of one solution, from nearly full grids to nearly empty ones.
-        TRandomSearches{"PartlyFilledGrids", 11, 300,
+        TRandomBoardsCase{"PartlyFilledGrids", 11, 300,
                         [](TRandomBoards& boards, int i) {
                           return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
                         }},
         // The same with one given wrong: clashes and searches that fail.
-        TRandomSearches{"GridsWithAWrongGiven", 12, 300,
+        TRandomBoardsCase{"GridsWithAWrongGiven", 12, 300,
                         [](TRandomBoards& boards, int i) {
                           return boards.WithAWrongGiven(40 + static_cast<unsigned>(i) % 50);
                         }},
         // Candidates already narrowed, some cells fixed wrongly or emptied.
-        TRandomSearches{"NarrowedGrids", 13, 300,
+        TRandomBoardsCase{"NarrowedGrids", 13, 300,
                         [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
         // Digit sets of any size, 0 included.
-        TRandomSearches{"AnyDigitSets", 14, 300,
+        TRandomBoardsCase{"AnyDigitSets", 14, 300,
                         [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
         // Strings of any characters, which only the string search takes.
-        TRandomSearches{"AnyStrings", 15, 100,
+        TRandomBoardsCase{"AnyStrings", 15, 100,
                         [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
-    [](const testing::TestParamInfo<TRandomSearches>& param_info) {
-      return param_info.param.name;
-    });
+    TCaseName());
 
 class SolveAgreementOnPuzzles : public testing::TestWithParam<TFixturePuzzle> {};
 
