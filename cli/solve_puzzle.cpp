@@ -9,30 +9,52 @@ namespace nonagrid {
 
 namespace {
 
-// A puzzle with exactly one solution is solved by the search, which ends showing that
-// solution: when nothing but the result line is asked for, the count alone gives it.
-bool CountGivesResult(const TResultFacts& facts, const TOutputOptions& options) {
-  return facts.solutions == 1 && facts.countLimit > 1 && !options.trace && !options.stats;
+// Gives the run a chance to stop the search at every board.
+class TStopTicker final : public TSearchTicker {
+ public:
+  explicit TStopTicker(TPuzzleOutput* output) : output_(output) {}
+  void Tick() override {
+    if (output_ != nullptr) {
+      output_->ThrowIfStopped();
+    }
+  }
+
+ private:
+  TPuzzleOutput* output_;
+};
+
+// Without a trace only the outcome is needed, which the engine works out cheaper than a
+// view that is shown every board.
+TResultFacts Traced(const TBoard& board, TPuzzleOutput* output, std::string& trace) {
+  TRecordingView view(true, output);
+  TResultFacts facts;
+  facts.solved = Solve(board, view);
+  facts.lastBoard = view.LastBoard();
+  facts.steps = view.Steps();
+  facts.guesses = view.Guesses();
+  trace = view.TakeTrace();
+  return facts;
 }
 
-TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
+TResultFacts Untraced(const TBoard& board, TPuzzleOutput* output) {
+  TStopTicker ticker(output);
+  TSearchOutcome outcome = SolveUnwatched(board, ticker);
   TResultFacts facts;
-  TBoard solution;
-  if (options.countLimit > 0) {
-    facts.solutions = CountSolutions(board, options.countLimit, &solution);
-    facts.countLimit = options.countLimit;
-  }
+  facts.solved = outcome.solved;
+  facts.lastBoard = outcome.lastBoard;
+  facts.steps = outcome.boards;
+  facts.guesses = outcome.guesses;
+  return facts;
+}
+
+// The count runs apart from the search that is shown, which it leaves exactly as it is.
+TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
   TSolvedPuzzle result;
-  if (CountGivesResult(facts, options)) {
-    facts.solved = true;
-    facts.lastBoard = solution;
-  } else {
-    TRecordingView view(options.trace, output);
-    facts.solved = Solve(board, view);
-    facts.lastBoard = view.LastBoard();
-    facts.steps = view.Steps();
-    facts.guesses = view.Guesses();
-    result.text = view.TakeTrace();
+  TResultFacts facts =
+      options.trace ? Traced(board, output, result.text) : Untraced(board, output);
+  if (options.countLimit > 0) {
+    facts.solutions = CountSolutions(board, options.countLimit);
+    facts.countLimit = options.countLimit;
   }
   result.solved = facts.solved;
   AppendResultLine(result.text, facts, options.stats);
