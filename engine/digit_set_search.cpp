@@ -107,6 +107,8 @@ bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
     // leave depends on their order: eliminating in any order first would mostly be wasted.
     work.ReduceInSweepOrder();
   } else if (!work.ReduceUnlessContradictory()) {
+    // Below the top the level above shows its own board next, so this one's contents are
+    // never seen; at the top it is the last board shown.
     if (top) {
       work = board;
       work.ReduceInSweepOrder();
