@@ -94,12 +94,13 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
   app.add_flag("--count{2}", options.output.countLimit,
                "Append \" solutions=K\": the puzzle's solutions, counted up to N (default 2); "
                "\"solutions=N+\" when there are N or more. The search shown is the same")
-      ->type_name("[=N]")
-      ->check(CLI::Range(std::int64_t{1}, kMaxCountLimit));
+      ->check(CLI::Range(std::int64_t{1}, kMaxCountLimit))
+      ->option_text("[=N]");
   app.add_option("--format", options.format,
                  "Read every FILE in this format: auto (the default), grid, line, rows, sdk, "
                  "ss or boxed")
-      ->transform(CLI::CheckedTransformer(FormatNames(), CLI::ignore_case));
+      ->transform(CLI::CheckedTransformer(FormatNames(), CLI::ignore_case))
+      ->option_text("NAME");
   app.add_option("--jobs", options.jobs, "Puzzles solved at a time (default: the number of cores)")
       ->check(CLI::Range(1, kMaxJobs));
   app.add_option("FILE", options.files, "Puzzle collections or grid files; - is standard input");
