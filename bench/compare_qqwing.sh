@@ -3,14 +3,22 @@
 # collection in one run, alternating the two for several rounds, and prints the ratio of
 # their median times (wall clock, and CPU time of the process: steadier on a busy machine).
 #
-#   compare_qqwing.sh NONAGRID_SOLVE [FILE [ROUNDS]]
+#   compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS]]
 #
-# FILE defaults to bench/data/top1465.txt, ROUNDS to 5. qqwing is only a yardstick here:
-# where it is not installed (apt-get install qqwing) the comparison is skipped.
+# FILE defaults to bench/data/top1465.txt, ROUNDS to 5. With --count both also count the
+# solutions of every puzzle (nonagrid-solve --count, qqwing --count-solutions), and FILE
+# defaults to bench/data/sudoku17-2000.txt. qqwing is only a yardstick here: where it is
+# not installed (apt-get install qqwing) the comparison is skipped.
 set -euo pipefail
 
-solver=${1:?usage: compare_qqwing.sh NONAGRID_SOLVE [FILE [ROUNDS]]}
-file=${2:-$(dirname "$0")/data/top1465.txt}
+usage='usage: compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS]]'
+ours_extra=() theirs_extra=() default_file=top1465.txt
+if [[ ${1:-} == --count ]]; then
+  ours_extra=(--count) theirs_extra=(--count-solutions) default_file=sudoku17-2000.txt
+  shift
+fi
+solver=${1:?$usage}
+file=${2:-$(dirname "$0")/data/$default_file}
 rounds=${3:-5}
 
 if ! command -v qqwing >/dev/null 2>&1; then
@@ -31,9 +39,9 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 ours_wall=() ours_cpu=() theirs_wall=() theirs_cpu=()
 echo "$file: $(grep -c '^[0-9.]' "$file") puzzles, $rounds rounds"
 for round in $(seq "$rounds"); do
-  read -r wall cpu < <(timed "$solver" --jobs 1 "$file")
+  read -r wall cpu < <(timed "$solver" --jobs 1 "${ours_extra[@]}" "$file")
   ours_wall+=("$wall") ours_cpu+=("$cpu")
-  read -r wall cpu < <(timed sh -c 'qqwing --solve --one-line < "$1"' qqwing "$file")
+  read -r wall cpu < <(timed sh -c 'qqwing --solve --one-line "$@" < "$0"' "$file" "${theirs_extra[@]}")
   theirs_wall+=("$wall") theirs_cpu+=("$cpu")
   echo "round $round: nonagrid-solve ${ours_wall[-1]} s (CPU ${ours_cpu[-1]} s)," \
     "qqwing ${theirs_wall[-1]} s (CPU ${theirs_cpu[-1]} s)"

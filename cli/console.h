@@ -20,7 +20,10 @@ void UseBinaryStandardStreams();
 // console, a line holding only Ctrl-Z ends the input; everywhere else, every byte as it comes.
 std::streambuf& StandardInputBuffer();
 
-// 1 is standard output and 2 standard error.
+// 0 is standard input, 1 standard output and 2 standard error.
 bool IsTerminal(int descriptor);
+
+// The keys that end what is typed at a terminal, for telling whoever types.
+const char* EndOfInputKeys();
 
 }  // namespace nonagrid

@@ -16,4 +16,6 @@ std::streambuf& StandardInputBuffer() { return *std::cin.rdbuf(); }
 
 bool IsTerminal(int descriptor) { return isatty(descriptor) == 1; }
 
+const char* EndOfInputKeys() { return "Ctrl-D"; }
+
 }  // namespace nonagrid

@@ -53,4 +53,6 @@ std::streambuf& StandardInputBuffer() {
 
 bool IsTerminal(int descriptor) { return _isatty(descriptor) != 0; }
 
+const char* EndOfInputKeys() { return "Ctrl-Z then Enter"; }
+
 }  // namespace nonagrid

@@ -24,7 +24,8 @@ int Run(int argc, char** argv) {
   }
   std::istream standardInput(&nonagrid::StandardInputBuffer());
   nonagrid::TConsole console{standardInput, std::cout, std::cerr, nonagrid::IsTerminal(2),
-                             nonagrid::IsTerminal(1)};
+                             nonagrid::IsTerminal(1),
+                             nonagrid::IsTerminal(0) ? nonagrid::EndOfInputKeys() : nullptr};
   return nonagrid::RunSolveCommand(*commandLine.options, console);
 }
 

@@ -253,6 +253,9 @@ class TRun {
     slot.solvedBytes = bytes;
     slot.solved = std::move(solved);
     slot.done = true;
+    if (tasks_.finished) {
+      tasks_.finished(slot.task.mark);
+    }
     if (index == head_) {
       frontChanged_.notify_one();
     }
@@ -297,6 +300,9 @@ class TInlineRun {
         solved = tasks_.solve(task.board, output);
       } catch (const TRunStopped&) {
         return;
+      }
+      if (tasks_.finished) {
+        tasks_.finished(task.mark);
       }
       tasks_.deliver(std::move(solved), task.mark);
       const bool written = tasks_.delivered();

@@ -28,6 +28,10 @@ struct TRunnerTasks {
   // between next and deliver). May hand the start of the puzzle's text to output in parts
   // while it runs (see TPuzzleOutput); the rest comes back in the result.
   std::function<TSolvedPuzzle(const TBoard& board, TPuzzleOutput& output)> solve;
+  // Optional. Called once per puzzle as soon as its search has ended, with its mark, so that
+  // progress can count the puzzles done while an older one is still being solved. Called on
+  // a worker thread, one call at a time, or with one job on the calling thread.
+  std::function<void(std::uint64_t mark)> finished;
   // Called on the calling thread only, with the parts of each puzzle's text in order and as
   // soon as that puzzle is the oldest one not delivered.
   std::function<void(const std::string& part)> write;

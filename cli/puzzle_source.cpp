@@ -9,7 +9,6 @@
 
 #include "cli/printable_name.h"
 #include "cli/standard_output_file.h"
-#include "puzzle_file/collection_line.h"
 #include "puzzle_file/grid_file_detect.h"
 #include "puzzle_file/read_puzzle_file.h"
 
@@ -125,14 +124,37 @@ bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
     return false;
   }
   input_->PutBack(start);
-  if (IsGridFileStart(start)) {
+  if (IsGridFile(start)) {
     const bool read = ReadGridFile(board);
     FinishInput();
     return read;
   }
-  collection_ = std::make_unique<TCollectionLineReader>(*input_);
-  lineNumber_ = 0;
+  if (!OpenCollection()) {
+    ReportFault(currentName_ + ": not a text file");
+    FinishInput();
+  }
   return false;
+}
+
+bool TPuzzleSource::IsGridFile(const std::string& start) const {
+  return format_ == TTextFormat::kAuto ? IsGridFileStart(start) : format_ == TTextFormat::kGrid;
+}
+
+// False, opening nothing, when the start of the input is evidently no text. Only what is at
+// hand is looked at, so that a terminal or a slow pipe is never waited on.
+bool TPuzzleSource::OpenCollection() {
+  std::string start;
+  while (start.size() < kTextCheckLength && input_->in_avail() > 0) {
+    start.push_back(std::streambuf::traits_type::to_char_type(input_->sbumpc()));
+  }
+  input_->PutBack(start);
+  if (!LooksLikeText(start)) {
+    return false;
+  }
+  collection_ = std::make_unique<TCollectionLineReader>(*input_);
+  puzzles_ = std::make_unique<TTextPuzzleReader>(format_);
+  lineNumber_ = 0;
+  return true;
 }
 
 bool TPuzzleSource::ReadGridFile(TBoard& board) {
@@ -154,31 +176,40 @@ std::uint64_t TPuzzleSource::BytesRead() const {
 
 bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
   errno = 0;
-  TCellTexts texts;
-  while (collection_->ReadLine()) {
-    ++lineNumber_;
-    switch (ParseCollectionLine(collection_->Line(), texts)) {
-      case TCollectionLine::kPuzzle:
-        ++puzzlesInInput_;
-        board = BoardFromCellTexts(texts);
-        return true;
-      case TCollectionLine::kSkipped:
-        break;
-      case TCollectionLine::kNotAPuzzle:
-        ++linesSkipped_;
-        ReportFault(currentName_ + ":" + std::to_string(lineNumber_) + ": not a puzzle");
-        break;
+  while (!TakeCollectionPuzzle(board)) {
+    if (!collection_->ReadLine()) {
+      // What the end of the input leaves are faults only, to be reported.
+      puzzles_->Finish();
+      TakeCollectionPuzzle(board);
+      if (collection_->Failed()) {
+        ReportReadError();
+      } else if (puzzlesInInput_ == 0) {
+        ReportFault(currentName_ + ": no puzzle");
+      }
+      return false;
     }
+    puzzles_->Take(collection_->Line(), ++lineNumber_);
   }
-  if (collection_->Failed()) {
-    ReportReadError();
-  } else if (puzzlesInInput_ == 0) {
-    ReportFault(currentName_ + ": no puzzle");
+  return true;
+}
+
+// The next puzzle the lines read so far hold, reporting the faults before it.
+bool TPuzzleSource::TakeCollectionPuzzle(TBoard& board) {
+  TTextPuzzle puzzle;
+  while (puzzles_->Next(puzzle)) {
+    if (puzzle.read) {
+      ++puzzlesInInput_;
+      board = BoardFromCellTexts(puzzle.texts);
+      return true;
+    }
+    ++linesSkipped_;
+    ReportFault(currentName_ + ":" + std::to_string(puzzle.line) + ": not a puzzle");
   }
   return false;
 }
 
 void TPuzzleSource::FinishInput() {
+  puzzles_.reset();
   collection_.reset();
   if (input_ && names_[nextInput_ - 1] == kStandardInputName) {
     standardInputLeft_ = input_->TakeUnread();

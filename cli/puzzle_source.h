@@ -14,6 +14,8 @@
 #include "cli/prefixed_streambuf.h"
 #include "engine/board.h"
 #include "puzzle_file/collection_line_reader.h"
+#include "puzzle_file/text_format.h"
+#include "puzzle_file/text_puzzle_reader.h"
 
 namespace nonagrid {
 
@@ -22,12 +24,15 @@ inline constexpr const char* kStandardInputName = "-";
 
 // Reads the inputs in turn. An input whose first line is 9 spaces or digits is a grid file
 // and gives one puzzle (read with ReadPuzzleStream, by the grid file's own rules); any other
-// input is a collection, one puzzle a line, each line ended by LF, CR LF or CR. Standard
-// input may be named more than once: each time it is read on where the last one stopped.
+// input is a collection in one of the text formats TTextPuzzleReader knows, each line ended
+// by LF, CR LF or CR. A format set with SetFormat decides instead. Standard input may be
+// named more than once: each time it is read on where the last one stopped.
 // Faults are reported through report, one line each without its line end, and the reading
 // goes on with the next line or input; NAME has its control characters escaped:
-//   "NAME:LINE: not a puzzle"      a collection line that is no puzzle, comment or empty line
+//   "NAME:LINE: not a puzzle"      a collection line, or a grid from that line on, that
+//                                  could not be read
 //   "NAME: no puzzle"              a collection read to its end that held no puzzle
+//   "NAME: not a text file"        an input whose first 4 KB at hand hold a NUL byte
 //   "NAME: <message>"              a grid file the reader refused
 //   "NAME: input file is output file"  the file standard output goes to, left unread
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
@@ -41,6 +46,9 @@ class TPuzzleSource {
   ~TPuzzleSource();
   TPuzzleSource(const TPuzzleSource&) = delete;
   TPuzzleSource& operator=(const TPuzzleSource&) = delete;
+
+  // Every input is read in this format; kAuto, the default, tells each by its content.
+  void SetFormat(TTextFormat format) { format_ = format; }
 
   // The next puzzle; false once every input is read.
   bool Next(TBoard& board);
@@ -62,7 +70,10 @@ class TPuzzleSource {
  private:
   bool OpenInput(const std::string& name, TBoard& board);
   bool ReadGridFile(TBoard& board);
+  bool IsGridFile(const std::string& start) const;
+  bool OpenCollection();
   bool NextCollectionPuzzle(TBoard& board);
+  bool TakeCollectionPuzzle(TBoard& board);
   void FinishInput();
   void ReportFault(const std::string& message);
   void ReportReadError();
@@ -77,6 +88,8 @@ class TPuzzleSource {
   std::unique_ptr<std::ifstream> file_;
   std::unique_ptr<TPrefixedStreambuf> input_;
   std::unique_ptr<TCollectionLineReader> collection_;
+  TTextFormat format_ = TTextFormat::kAuto;
+  std::unique_ptr<TTextPuzzleReader> puzzles_;
   std::int64_t lineNumber_ = 0;
   std::int64_t puzzlesInInput_ = 0;
   std::string standardInputLeft_;  // read from standard input beyond the grid file it held

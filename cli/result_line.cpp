@@ -13,6 +13,13 @@ void AppendResultLine(std::string& out, const TResultFacts& facts, bool stats) {
     out += " guesses=";
     out += std::to_string(facts.guesses);
   }
+  if (facts.solutions) {
+    out += " solutions=";
+    out += std::to_string(*facts.solutions);
+    if (*facts.solutions >= facts.countLimit) {
+      out += '+';
+    }
+  }
   out += '\n';
 }
 

@@ -1,6 +1,7 @@
 #include "cli/solve_command.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -65,6 +66,11 @@ std::size_t WaitingBytesFor(int jobs) {
                                                             : kMostWaitingBytes - searches;
 }
 
+bool ReadsStandardInput(const std::vector<std::string>& files) {
+  return files.empty() ||
+         std::find(files.begin(), files.end(), kStandardInputName) != files.end();
+}
+
 class TStopwatch {
  public:
   double Seconds() const {
@@ -80,8 +86,13 @@ class TStopwatch {
 int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
   const TStopwatch stopwatch;
   TProgressDisplay display(console.err, console.errIsTerminal, console.outIsTerminal);
+  if (console.endOfInputKeys != nullptr && ReadsStandardInput(options.files)) {
+    console.err << "nonagrid-solve: reading puzzles from standard input; end it with "
+                << console.endOfInputKeys << '\n';
+  }
   TPuzzleSource source(options.files, console.in,
                        [&display](const std::string& message) { display.Message(message); });
+  source.SetFormat(options.format);
   TRunTotals totals;
   TProgress progress;
   progress.totalBytes = source.TotalBytes();
@@ -100,18 +111,30 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
   };
   TResultWriter writer(console.out);
   tasks.write = [&writer](const std::string& part) { writer.Write(part); };
-  tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t mark) {
+  // Progress counts the puzzles done, not only those written: with several jobs a slow
+  // puzzle holds back the writing of those after it, not their solving.
+  std::atomic<std::int64_t> finished{0};
+  std::atomic<std::uint64_t> finishedMark{0};
+  tasks.finished = [&](std::uint64_t mark) {
+    finished.fetch_add(1, std::memory_order_relaxed);
+    if (mark > finishedMark.load(std::memory_order_relaxed)) {
+      finishedMark.store(mark, std::memory_order_relaxed);
+    }
+  };
+  tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t) {
     writer.Write(solved.text);
     ++totals.puzzles;
     ++(solved.solved ? totals.solved : totals.unsolved);
-    progress.puzzles = totals.puzzles;
-    progress.bytesRead = mark;
   };
   // Each run of results goes out at once, so that a slow input sees its results as they are
   // done, messages on standard error never land inside a result line, and a failed output
   // ends the run without waiting for the end of the input.
   tasks.delivered = [&writer] { return writer.Flush(); };
-  tasks.tick = [&] { display.Update(progress, stopwatch.Seconds()); };
+  tasks.tick = [&] {
+    progress.puzzles = finished.load(std::memory_order_relaxed);
+    progress.bytesRead = finishedMark.load(std::memory_order_relaxed);
+    display.Update(progress, stopwatch.Seconds());
+  };
 
   TRunnerLimits limits;
   limits.jobs = options.jobs;

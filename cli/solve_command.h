@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/solve_puzzle.h"
+#include "puzzle_file/text_format.h"
 
 namespace nonagrid {
 
@@ -14,6 +15,7 @@ struct TSolveOptions {
   TOutputOptions output;
   int jobs = 1;                    // puzzles solved at a time, at least 1
   std::vector<std::string> files;  // none, or "-", for standard input
+  TTextFormat format = TTextFormat::kAuto;
 };
 
 struct TConsole {
@@ -22,6 +24,8 @@ struct TConsole {
   std::ostream& err;
   bool errIsTerminal = false;  // with outIsTerminal false, allows the progress bar
   bool outIsTerminal = false;
+  // Set when standard input is a terminal: the keys that end what is typed there.
+  const char* endOfInputKeys = nullptr;
 };
 
 // Solves every puzzle of the inputs, prints one result line each to out in input order,

@@ -2,23 +2,61 @@
 
 #include "cli/recording_view.h"
 #include "cli/result_line.h"
+#include "engine/count_solutions.h"
 #include "engine/engine.h"
 
 namespace nonagrid {
 
 namespace {
 
-TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
-  TRecordingView view(options.trace, output);
+// Gives the run a chance to stop the search at every board.
+class TStopTicker final : public TSearchTicker {
+ public:
+  explicit TStopTicker(TPuzzleOutput* output) : output_(output) {}
+  void Tick() override {
+    if (output_ != nullptr) {
+      output_->ThrowIfStopped();
+    }
+  }
+
+ private:
+  TPuzzleOutput* output_;
+};
+
+// Without a trace only the outcome is needed, which the engine works out cheaper than a
+// view that is shown every board.
+TResultFacts Traced(const TBoard& board, TPuzzleOutput* output, std::string& trace) {
+  TRecordingView view(true, output);
   TResultFacts facts;
   facts.solved = Solve(board, view);
   facts.lastBoard = view.LastBoard();
   facts.steps = view.Steps();
   facts.guesses = view.Guesses();
+  trace = view.TakeTrace();
+  return facts;
+}
 
+TResultFacts Untraced(const TBoard& board, TPuzzleOutput* output) {
+  TStopTicker ticker(output);
+  TSearchOutcome outcome = SolveUnwatched(board, ticker);
+  TResultFacts facts;
+  facts.solved = outcome.solved;
+  facts.lastBoard = outcome.lastBoard;
+  facts.steps = outcome.boards;
+  facts.guesses = outcome.guesses;
+  return facts;
+}
+
+// The count runs apart from the search that is shown, which it leaves exactly as it is.
+TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
   TSolvedPuzzle result;
+  TResultFacts facts =
+      options.trace ? Traced(board, output, result.text) : Untraced(board, output);
+  if (options.countLimit > 0) {
+    facts.solutions = CountSolutions(board, options.countLimit);
+    facts.countLimit = options.countLimit;
+  }
   result.solved = facts.solved;
-  result.text = view.TakeTrace();
   AppendResultLine(result.text, facts, options.stats);
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait

@@ -1,6 +1,7 @@
 // Solving one puzzle and writing down what nonagrid-solve prints for it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cli/puzzle_output.h"
@@ -11,6 +12,8 @@ namespace nonagrid {
 struct TOutputOptions {
   bool trace = false;  // every view call before the result line
   bool stats = false;  // steps and guesses on the result line
+  // Above 0: the solutions are counted, up to this many, and put on the result line.
+  std::int64_t countLimit = 0;
 };
 
 struct TSolvedPuzzle {

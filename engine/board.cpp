@@ -35,13 +35,13 @@ bool ToDigitSet(std::string_view text, TDigitSet& set) {
 }  // namespace
 
 TBoard& TBoard::operator=(const TBoard& other) {
-  literal_ = other.literal_;
+  heldAsStrings_ = other.heldAsStrings_;
   CopyHeldForm(other);
   return *this;
 }
 
 void TBoard::CopyHeldForm(const TBoard& other) {
-  if (literal_) {
+  if (heldAsStrings_) {
     cells_ = other.cells_;
   } else {
     digits_ = other.digits_;
@@ -50,7 +50,7 @@ void TBoard::CopyHeldForm(const TBoard& other) {
 
 void TBoard::SetAt(int index, std::string_view text) {
   text = text.substr(0, kMaxCandidates);
-  if (!literal_) {
+  if (!heldAsStrings_) {
     TDigitSet set;
     if (ToDigitSet(text, set)) {
       digits_[index] = set;
@@ -64,7 +64,7 @@ void TBoard::SetAt(int index, std::string_view text) {
 }
 
 void TBoard::SetDigitsAt(int index, TDigitSet digits) {
-  if (literal_) {
+  if (heldAsStrings_) {
     cells_[index] = kDigitCells[digits];
   } else {
     digits_[index] = digits;
@@ -73,11 +73,11 @@ void TBoard::SetDigitsAt(int index, TDigitSet digits) {
 
 void TBoard::HoldStrings() {
   for (int index = 0; index < kCellCount; ++index) cells_[index] = kDigitCells[digits_[index]];
-  literal_ = true;
+  heldAsStrings_ = true;
 }
 
 bool TBoard::operator==(const TBoard& other) const {
-  if (!literal_ && !other.literal_) return digits_ == other.digits_;
+  if (!heldAsStrings_ && !other.heldAsStrings_) return digits_ == other.digits_;
   for (int index = 0; index < kCellCount; ++index) {
     if (At(index) != other.At(index)) return false;
   }

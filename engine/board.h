@@ -44,7 +44,7 @@ class TBoard {
   // Every cell emptied (length 0).
   TBoard() = default;
   // Copies only the form the board is held in.
-  TBoard(const TBoard& other) : literal_(other.literal_) { CopyHeldForm(other); }
+  TBoard(const TBoard& other) : heldAsStrings_(other.heldAsStrings_) { CopyHeldForm(other); }
   TBoard& operator=(const TBoard& other);
 
   std::string_view Cell(int c, int r) const { return At(CellIndex(c, r)); }
@@ -54,23 +54,23 @@ class TBoard {
 
   // The same by cell index (see CellIndex).
   std::string_view At(int index) const {
-    const TCandidates& cell = literal_ ? cells_[index] : kDigitCells[digits_[index]];
+    const TCandidates& cell = heldAsStrings_ ? cells_[index] : kDigitCells[digits_[index]];
     return {cell.chars.data(), cell.length};
   }
   int LengthAt(int index) const {
-    return literal_ ? cells_[index].length : kDigitCells[digits_[index]].length;
+    return heldAsStrings_ ? cells_[index].length : kDigitCells[digits_[index]].length;
   }
   void SetAt(int index, std::string_view text);
 
   // While every cell holds distinct digits in ascending order, as typed and loaded puzzles
   // and every board of their search do, the board is held as one digit set a cell; a text
   // of any other kind stored into a cell turns it into strings for good.
-  bool HoldsDigitSets() const { return !literal_; }
+  bool HoldsDigitSets() const { return !heldAsStrings_; }
   // Only while HoldsDigitSets().
   const TDigitSets& DigitSets() const { return digits_; }
   // The board of these sets, held as digit sets.
   void SetDigitSets(const TDigitSets& sets) {
-    literal_ = false;
+    heldAsStrings_ = false;
     digits_ = sets;
   }
   // The cell holding the digits of the set in ascending order, as SetAt with that text.
@@ -88,7 +88,7 @@ class TBoard {
   void HoldStrings();
 
   // Which of the two is the board: cells_ or digits_ (the other one is stale).
-  bool literal_ = false;
+  bool heldAsStrings_ = false;
   TDigitSets digits_{};
   std::array<TCandidates, kCellCount> cells_;  // left unset until the board holds strings
 

@@ -66,7 +66,7 @@ TDigitBoard::TDigitBoard(const TDigitSets& sets) : sets_(sets) {
 }
 
 // A fixed cell holding 0 or the same digit as a fixed peer makes the board contradictory;
-// its open peers holding its digit have a digit to lose.
+// the next elimination takes its digit from the peers that hold it.
 inline void TDigitBoard::MarkFixed(int index) {
   const TDigitSet set = sets_[index];
   if (set == 1) possible_ = false;
@@ -74,6 +74,7 @@ inline void TDigitBoard::MarkFixed(int index) {
     if ((fixedIn_[unit] & set) != 0) possible_ = false;
     fixedIn_[unit] |= set;
   }
+  unpropagated_.Add(index);
   pending_ |= kPeerMask[index] & holders_[Digit(set)];
 }
 
@@ -92,15 +93,63 @@ void TDigitBoard::Fix(int index, TDigitSet digit) {
 }
 
 void TDigitBoard::Reduce() {
-  Eliminate();
+  const TDigitBoard start = *this;
+  if (ReduceUnlessContradictory()) return;
+  *this = start;
+  ReduceInSweepOrder();
+}
+
+void TDigitBoard::ReduceInSweepOrder() {
+  EliminateInSweepOrder();
   FixHiddenSingles();
 }
 
-// Elimination sweeps until one deletes nothing. Only the pending cells are visited, in the
-// order the sweeps would reach them, so the outcome is the sweeps' own even where the order
-// matters (on contradictory boards). The pending cells are kept in two words while the
-// sweeps run: cells 0-63 and 64-80.
-void TDigitBoard::Eliminate() {
+bool TDigitBoard::ReduceUnlessContradictory() {
+  if (!EliminateUnlessContradictory()) return false;
+  FixHiddenSingles();
+  return true;
+}
+
+// Each fixed cell takes its digit from the peers holding it, and those left with one digit
+// are fixed cells of their own to take theirs. A contradiction shows as a peer that is
+// fixed already, or as a cell fixed to a digit fixed elsewhere in one of its units.
+bool TDigitBoard::EliminateUnlessContradictory() {
+  if (!possible_) return false;
+  for (int index = unpropagated_.TakeFirst(); index >= 0; index = unpropagated_.TakeFirst()) {
+    const TDigitSet digit = sets_[index];
+    const int d = Digit(digit);
+    const TCellMask losing = kPeerMask[index] & holders_[d];
+    holders_[d].Remove(losing);
+    const TDigitCounts one = TDigitCounts{1} << (4 * d);
+    for (int word = 0; word < 2; ++word) {
+      for (std::uint64_t left = losing.Word(word); left != 0; left &= left - 1) {
+        const int peer = 64 * word + std::countr_zero(left);
+        const auto set = static_cast<TDigitSet>(sets_[peer] & ~digit);
+        sets_[peer] = set;
+        const auto& units = kUnits.of[peer];
+        counts_[units[0]] -= one;
+        counts_[units[1]] -= one;
+        counts_[units[2]] -= one;
+        if (HasTwoOrMore(set)) continue;
+        // 0 is never a possible value, and an emptied peer was a fixed one.
+        if (set <= 1) return possible_ = false;
+        for (const std::uint8_t unit : units) {
+          if ((fixedIn_[unit] & set) != 0) return possible_ = false;
+          fixedIn_[unit] |= set;
+        }
+        unpropagated_.Add(peer);
+      }
+    }
+  }
+  pending_ = {};
+  return true;
+}
+
+// Elimination sweeps until one deletes nothing. Only the pending cells, those holding the
+// digit of a fixed peer, are visited, in the order the sweeps would reach them, so the
+// outcome is the sweeps' own even where the order matters (on contradictory boards). The
+// pending cells are kept in two words while the sweeps run: cells 0-63 and 64-80.
+void TDigitBoard::EliminateInSweepOrder() {
   constexpr std::uint64_t kAll = ~std::uint64_t{0};
   std::uint64_t low = pending_.Word(0);
   std::uint64_t high = pending_.Word(1);
@@ -153,17 +202,24 @@ void TDigitBoard::Eliminate() {
     }
   } while ((low | high) != 0);
   pending_ = {};
+  unpropagated_ = {};
   if (emptied || clash != 0) possible_ = false;
 }
 
 // Removing the candidates of a unit's 8 other cells from a cell leaves exactly its digits
 // that no other cell of the unit can take. The sweep looks only at the cells that hold such
 // a digit of some unit, mostly very few, in the order it would meet them. The cells fixed
-// here wait in pending_ for the next narrowing.
+// here wait in unpropagated_ for the next narrowing.
 void TDigitBoard::FixHiddenSingles() {
   // For each unit, a 1 at bit 4d for every digit d that one cell of it holds, an open one:
   // a digit of a fixed cell of the unit that one cell holds is held by that fixed cell.
   std::array<TDigitCounts, kUnitCount> alone;
+  TCellMask candidates;
+  const auto addHolders = [&](int unit) {
+    for (TDigitCounts left = alone[unit]; left != 0; left &= left - 1) {
+      candidates |= holders_[std::countr_zero(left) / 4] & kUnitMask[unit];
+    }
+  };
   for (int unit = 0; unit < kUnitCount; ++unit) {
     alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
   }
@@ -171,12 +227,6 @@ void TDigitBoard::FixHiddenSingles() {
   std::uint32_t units = 0;  // bit u: alone[u] is not 0
   for (int unit = 0; unit < kUnitCount; ++unit) units |= std::uint32_t{alone[unit] != 0} << unit;
   if (units == 0) return;
-  TCellMask candidates;
-  const auto addHolders = [&](int unit) {
-    for (TDigitCounts left = alone[unit]; left != 0; left &= left - 1) {
-      candidates |= holders_[std::countr_zero(left) / 4] & kUnitMask[unit];
-    }
-  };
   for (; units != 0; units &= units - 1) addHolders(std::countr_zero(units));
   const auto note = [&](int unit) {
     alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];

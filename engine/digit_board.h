@@ -1,8 +1,20 @@
-// A board of digit sets together with what narrowing it needs to know, so that a search
-// level can narrow its board without first scanning it whole: the digits fixed in each
-// unit, the cells that may lose a digit to a fixed peer, the cells holding each digit, how
-// many cells of each unit hold each digit, and whether a contradiction has shown up. Small
-// enough to be copied whole at every level of the search.
+// The board of one level of the digit-set search: the 81 digit sets, and what narrowing
+// them needs to know kept up to date as they change, so that a level narrows its board
+// without first scanning it whole. Small enough (about 640 bytes) to be copied whole at
+// every level.
+//
+// For a board whose column 1 starts 5, 1, {3,4,7} (cell indices 0, 1, 2; row 1 is unit 0,
+// column 1 is unit 9, the top-left box unit 18), it keeps:
+//
+//   sets_          [0] = {5}  [1] = {1}  [2] = {3,4,7}  ...  bit d of a set: digit d
+//   fixedIn_       [9] = {1,5,...}     the digits of the fixed cells of each unit
+//   holders_       [4] = {2, ...}      the cells holding each digit, a bit a cell
+//   counts_        [9] = 4 bits a digit, digit d at bit 4d: how many cells of the unit
+//                  hold it (1 for 5, 1 for 3, ...), so that a digit held once shows
+//                  without looking at the unit's cells
+//   unpropagated_  {0, 1} until their digits have been taken from their peers
+//   pending_       {2, ...} the open cells that may hold a fixed peer's digit
+//   possible_      false once a cell is emptied or two fixed peers hold one digit
 #pragma once
 
 #include <array>
@@ -41,10 +53,30 @@ class TCellMask {
   constexpr std::uint64_t Word(int n) const { return word_[n]; }
   constexpr std::uint64_t& Word(int n) { return word_[n]; }
 
+  // Removes and returns the first cell; -1 when there is none.
+  int TakeFirst() {
+    int index;
+    if (word_[0] != 0) {
+      index = std::countr_zero(word_[0]);
+    } else if (word_[1] != 0) {
+      index = 64 + std::countr_zero(word_[1]);
+    } else {
+      return -1;
+    }
+    Remove(index);
+    return index;
+  }
+  bool Empty() const { return (word_[0] | word_[1]) == 0; }
+
   TCellMask& operator|=(const TCellMask& other) {
     word_[0] |= other.word_[0];
     word_[1] |= other.word_[1];
     return *this;
+  }
+  // Takes the cells of other out of this set.
+  void Remove(const TCellMask& other) {
+    word_[0] &= ~other.word_[0];
+    word_[1] &= ~other.word_[1];
   }
   friend TCellMask operator&(TCellMask mask, const TCellMask& other) {
     mask.word_[0] &= other.word_[0];
@@ -70,8 +102,15 @@ class TDigitBoard {
 
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // Narrows the board exactly as ReduceStepByStep narrows the strings it stands for.
+  // Narrows the board exactly as ReduceStrings narrows the strings it stands for.
   void Reduce();
+  // The same, unless elimination meets a contradiction: then it returns false at once and
+  // leaves the board half narrowed, a board nobody should look at but to see that it is
+  // not Possible(). Without a contradiction elimination ends on the same board whatever
+  // order it deletes digits in, so it goes fixed cell by fixed cell rather than in sweeps.
+  bool ReduceUnlessContradictory();
+  // Narrows as Reduce does, eliminating in the sweeps' order from the start.
+  void ReduceInSweepOrder();
 
  private:
   TDigitSet FixedPeers(int index) const {
@@ -81,12 +120,17 @@ class TDigitBoard {
   // Narrows the cell to set, a subset of what it holds.
   void Narrow(int index, TDigitSet set);
   void MarkFixed(int index);
-  void Eliminate();
+  // Both end with no open cell holding the digit of a fixed peer; the first in the sweeps'
+  // order, the second in any order, giving up on a contradiction.
+  void EliminateInSweepOrder();
+  bool EliminateUnlessContradictory();
   void FixHiddenSingles();
 
   TDigitSets sets_;
   // The digits of the fixed cells of each unit.
   std::array<TDigitSet, kUnitCount> fixedIn_{};
+  // The fixed cells whose digit may still be held by a peer.
+  TCellMask unpropagated_;
   // Every open cell holding a digit of a fixed peer is here; others may be.
   TCellMask pending_;
   // The cells holding each digit, by digit.

@@ -1,8 +1,12 @@
 // The backtracking search, made to be watched through a view.
+//
+// Two searches stand behind Solve and show the same boards and colours in the same order:
+// the digit-set search (digit_set_search.h) for boards whose every cell holds distinct
+// digits in ascending order, which is every board typed or loaded, and the string search
+// (string_search.h) for boards with any other cell text. docs/design.md says why.
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "engine/board.h"
 
@@ -25,13 +29,21 @@ class TSolveView {
   virtual void SetCellColor(int c, int r, TColor colour) = 0;
 };
 
-// True when the board can never be completed as it stands: a cell is emptied, a fixed
-// cell holds anything but a digit 1-9, or two fixed peers hold the same character.
-bool IsContradictory(const TBoard& board);
+// Told of every board a search goes through that nobody watches; may throw to end the
+// search at once.
+class TSearchTicker {
+ public:
+  virtual ~TSearchTicker() = default;
+  virtual void Tick() = 0;
+};
 
-// The open cell with the fewest candidates, the first in column-major order on a tie;
-// (0, 0) when no cell is open.
-std::pair<int, int> ChooseCell(const TBoard& board);
+// How a search ended: all that is left of its view calls for whoever does not watch them.
+struct TSearchOutcome {
+  bool solved = false;
+  TBoard lastBoard;          // the board of the last ShowBoard call
+  std::int64_t boards = 0;   // ShowBoard calls
+  std::int64_t guesses = 0;  // digits tried
+};
 
 // Searches depth-first for a completion of board, which is only read. At each level:
 // reduce a copy, show it; stop with false if it is contradictory, with true if every cell
@@ -41,11 +53,9 @@ std::pair<int, int> ChooseCell(const TBoard& board);
 // the last board shown is the solution and no colour is reset.
 bool Solve(const TBoard& board, TSolveView& view);
 
-// The same search carried out literally on candidate strings of any characters, level by
-// level on TBoard copies narrowed by ReduceStepByStep. Solve runs a search over digit sets
-// instead when every cell of the starting board holds distinct digits in ascending order
-// (as typed and loaded puzzles always do; the search keeps that form) and this one
-// otherwise; both show the same boards and colours in the same order.
-bool SolveStepByStep(const TBoard& board, TSolveView& view);
+// The search of Solve for a caller that needs only its outcome: the ticker is told of every
+// board instead of being shown it. Cheaper than Solve with a view that keeps the last
+// board, since boards that are never the last one need not be worked out in full.
+TSearchOutcome SolveUnwatched(const TBoard& board, TSearchTicker& ticker);
 
 }  // namespace nonagrid

@@ -5,21 +5,23 @@
 #include "puzzle_file/puzzle_format.h"
 
 namespace nonagrid {
-namespace {
-
-bool ToCellText(char ch, std::string& text) {
-  if (ch >= '1' && ch <= '9') {
-    text.assign(1, ch);
+bool CellTextOfMark(char mark, std::string& text) {
+  if (mark >= '1' && mark <= '9') {
+    text.assign(1, mark);
     return true;
   }
-  if (ch == '.' || ch == '0') {
-    text.assign(1, ' ');
-    return true;
+  switch (mark) {
+    case '.':
+    case '0':
+    case '*':
+    case '_':
+    case '-':
+      text.assign(1, ' ');
+      return true;
+    default:
+      return false;
   }
-  return false;
 }
-
-}  // namespace
 
 TCollectionLine ParseCollectionLine(std::string_view line, TCellTexts& texts) {
   if (!line.empty() && line.back() == '\r') {
@@ -35,7 +37,7 @@ TCollectionLine ParseCollectionLine(std::string_view line, TCellTexts& texts) {
   for (int r = 1; r <= kPuzzleRows; ++r) {
     for (int c = 1; c <= kPuzzleColumns; ++c) {
       const char ch = line[(r - 1) * kPuzzleColumns + (c - 1)];
-      if (!ToCellText(ch, read[c - 1][r - 1])) {
+      if (!CellTextOfMark(ch, read[c - 1][r - 1])) {
         return TCollectionLine::kNotAPuzzle;
       }
     }

@@ -1,6 +1,7 @@
 // One line of a puzzle collection: one puzzle a line, its first 81 characters row by row.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/cell_texts.h"
@@ -15,8 +16,12 @@ enum class TCollectionLine {
 
 inline constexpr int kCollectionPuzzleLength = 81;
 
+// A cell as collections write it: '1'-'9' a given, and '.', '0', '*', '_' or '-' an empty
+// cell, the window's cell text " ". False, leaving text alone, for any other character.
+bool CellTextOfMark(char mark, std::string& text);
+
 // line is one line without its line end; a CR at its end is not part of it. Of the first 81
-// characters, '1'-'9' is a given and '.' or '0' an empty cell (the cell text " "); whatever
+// characters, each is a cell as CellTextOfMark reads it; whatever
 // follows the 81st character, often a rating, is ignored. texts is written only for
 // kPuzzle.
 TCollectionLine ParseCollectionLine(std::string_view line, TCellTexts& texts);

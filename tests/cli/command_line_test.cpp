@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefused,
                                            TRefusedCase{"NoJobs", {"--jobs", "0"}},
                                            TRefusedCase{"NegativeJobs", {"--jobs", "-2"}},
                                            TRefusedCase{"JobsNotANumber", {"--jobs", "two"}},
-                                           TRefusedCase{"JobsMissing", {"--jobs"}}),
+                                           TRefusedCase{"JobsMissing", {"--jobs"}},
+                                           TRefusedCase{"CountZero", {"--count=0"}},
+                                           TRefusedCase{"CountNotANumber", {"--count=two"}},
+                                           TRefusedCase{"UnknownFormat", {"--format", "nine"}},
+                                           TRefusedCase{"FormatMissing", {"--format"}}),
                          TCaseName());
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
@@ -98,6 +103,46 @@ TEST(CommandLine, DefaultsToStandardInputOnAllCores) {
   EXPECT_FALSE(options.output.stats);
   EXPECT_GE(options.jobs, 1);
   EXPECT_TRUE(options.files.empty());
+}
+
+struct TCountFormatCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::int64_t countLimit;
+  TTextFormat format;
+  std::vector<std::string> files;
+};
+
+class CommandLineCountFormat : public ::testing::TestWithParam<TCountFormatCase> {};
+
+// --count takes its limit only after '=', so that a file may follow it.
+TEST_P(CommandLineCountFormat, TakesTheLimitAndTheFormat) {
+  const TCountFormatCase& test = GetParam();
+  const TParsed parsed = Parse(test.arguments);
+  ASSERT_TRUE(parsed.commandLine.options) << parsed.err;
+  EXPECT_EQ(parsed.commandLine.options->output.countLimit, test.countLimit);
+  EXPECT_EQ(parsed.commandLine.options->format, test.format);
+  EXPECT_EQ(parsed.commandLine.options->files, test.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineCountFormat,
+    ::testing::Values(
+        TCountFormatCase{"Neither", {"a.txt"}, 0, TTextFormat::kAuto, {"a.txt"}},
+        TCountFormatCase{"CountBare", {"--count", "a.txt"}, 2, TTextFormat::kAuto, {"a.txt"}},
+        TCountFormatCase{"CountLimit", {"--count=10"}, 10, TTextFormat::kAuto, {}},
+        TCountFormatCase{"FormatRows", {"--format", "rows", "a"}, 0, TTextFormat::kRows, {"a"}},
+        TCountFormatCase{"FormatGridEquals", {"--format=grid"}, 0, TTextFormat::kGrid, {}},
+        TCountFormatCase{"FormatCase", {"--format", "SS"}, 0, TTextFormat::kSs, {}}),
+    TCaseName());
+
+TEST(CommandLine, HelpNamesEveryFormat) {
+  const TParsed parsed = Parse({"--help"});
+  for (const TTextFormatName& known : kTextFormatNames) {
+    EXPECT_NE(parsed.out.find(std::string(known.name)), std::string::npos) << known.name;
+  }
+  EXPECT_NE(parsed.out.find("| . . 3 | . 2 . | 6 . . |"), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("--count"), std::string::npos) << parsed.out;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/ordered_runner.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -135,6 +136,44 @@ TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   tasks.tick = [] {};
   RunInOrder(tasks, TRunnerLimits{4, 16, 1024});
   EXPECT_EQ(delivered, 0);
+}
+
+// A puzzle finished behind a slow older one is counted at once, not when it is written.
+TEST(OrderedRunner, TellsOfEachPuzzleFinishedBeforeItIsWritten) {
+  std::mutex mutex;
+  std::condition_variable secondDone;
+  std::vector<std::uint64_t> finished;
+  bool sawSecondFirst = false;
+  int read = 0;
+  TRunnerTasks tasks;
+  tasks.next = [&](TPuzzleTask& task) {
+    if (read == 2) return false;
+    task.board = TBoard();
+    task.board.SetCell(1, 1, std::to_string(read));
+    task.mark = static_cast<std::uint64_t>(read++);
+    return true;
+  };
+  tasks.solve = [&](const TBoard& board, TPuzzleOutput&) {
+    if (board.Cell(1, 1) == "0") {
+      std::unique_lock<std::mutex> lock(mutex);
+      sawSecondFirst = secondDone.wait_for(lock, std::chrono::seconds(10),
+                                           [&] { return !finished.empty(); });
+    }
+    return TSolvedPuzzle{true, "done\n"};
+  };
+  tasks.finished = [&](std::uint64_t mark) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    finished.push_back(mark);
+    secondDone.notify_all();
+  };
+  tasks.inputAtHand = [] { return true; };
+  tasks.write = [](const std::string&) {};
+  tasks.deliver = [](TSolvedPuzzle&&, std::uint64_t) {};
+  tasks.delivered = [] { return true; };
+  tasks.tick = [] {};
+  RunInOrder(tasks, TRunnerLimits{2, 16, 1024});
+  EXPECT_TRUE(sawSecondFirst);
+  EXPECT_EQ(finished, (std::vector<std::uint64_t>{1, 0}));
 }
 
 // Workers that run ahead wait for room: the text handed over and not yet written never goes

@@ -68,7 +68,7 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   EXPECT_EQ(solver.Wait(), 2);
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, kMostKilobytes);
-  EXPECT_EQ(err.rfind("-:3: not a puzzle\n3 puzzles, 3 solved, 0 unsolved, 1 lines skipped", 0), 0u)
+  EXPECT_EQ(err.rfind("-:3: not a puzzle\n3 puzzles, 3 solved, 0 unsolved, 1 line skipped", 0), 0u)
       << err;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/solve_command.h"
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,7 +152,7 @@ TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
   EXPECT_EQ(messages[1], grid + ": File format error");
   EXPECT_EQ(messages[2], missing + ": cannot open: No such file or directory");
   EXPECT_EQ(messages[3].rfind(dir.path() + ": cannot read", 0), 0u) << messages[3];
-  EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 lines skipped, ", 0), 0u);
+  EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 line skipped, ", 0), 0u);
 }
 
 struct TGridCase {
@@ -228,6 +229,138 @@ TEST(SolveCommand, KeepsInputOrderWithManyJobs) {
   const TRun four = RunCommand(options, input);
   EXPECT_EQ(four.out, one.out);
   EXPECT_GT(Lines(one.out).size(), 40u);
+}
+
+// The rows of a puzzle, '.' an empty cell, in the shape each format gives them.
+std::string RowsOf(const std::string& puzzle, const std::string& before, char empty,
+                   const std::string& lineEnd) {
+  std::string text;
+  for (int r = 0; r < 9; ++r) {
+    std::string row;
+    for (int c = 0; c < 9; ++c) {
+      const char ch = puzzle[r * 9 + c] == '0' ? empty : puzzle[r * 9 + c];
+      row += before.empty() ? std::string(1, ch) : before.substr(0, before.size() - 1) + ch;
+      if (!before.empty() && c % 3 == 2) row += before;
+    }
+    text += (before.empty() ? "" : "|") + row + lineEnd;
+  }
+  return text;
+}
+
+struct TFormatCase {
+  const char* name;
+  std::string file;
+  TTextFormat format = TTextFormat::kAuto;
+};
+
+class SolveCommandFormats : public ::testing::TestWithParam<TFormatCase> {};
+
+// Every format gives the result line of the same puzzle written on one line.
+TEST_P(SolveCommandFormats, GiveTheOneLineResult) {
+  const TScratchFolder dir;
+  TSolveOptions options = Files({dir.Write("puzzles", GetParam().file)});
+  options.format = GetParam().format;
+  const TRun run = RunCommand(options);
+  EXPECT_EQ(run.out, kEasySolved);
+  EXPECT_EQ(run.status, kExitAllSolved) << run.err;
+  EXPECT_EQ(run.err.rfind("1 puzzle, 1 solved, 0 unsolved, 0 lines skipped, ", 0), 0u) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SolveCommandFormats,
+    ::testing::Values(
+        TFormatCase{"LineStars", WithCell(WithCell(kEasy, 1, 1, '*'), 2, 1, '_') + "\r\n"},
+        TFormatCase{"RowsDots", RowsOf(kEasy, "", '.', "\n")},
+        TFormatCase{"RowsTitledZeros", "Grid 01\r\n" + RowsOf(kEasy, "", '0', "\r\n")},
+        TFormatCase{"Sdk", "#A someone\n#D easy\n[Puzzle]\n" + RowsOf(kEasy, "", '.', "\n")},
+        TFormatCase{"Ss", "*-----------*\n" + RowsOf(kEasy, "|", '.', "\n") + "*-----------*"},
+        TFormatCase{"Boxed", RowsOf(kEasy, " |", '.', "\r\n")},
+        // Read as a grid file, the 0s would stand as givens.
+        TFormatCase{"RowsNamed", RowsOf(kEasy, "", '0', "\n"), TTextFormat::kRows}),
+    TCaseName());
+
+// A grid file the window loads is read as the window reads it, 0 a given, unless a format
+// is named.
+TEST(SolveCommand, ReadsNineLinesOfDigitsAsAGridFile) {
+  const TScratchFolder dir;
+  const TRun run = RunCommand(Files({dir.Write("grid", RowsOf(kEasy, "", '0', "\r\n"))}));
+  EXPECT_EQ(run.out, kEasy + " unsolved\n");
+  EXPECT_EQ(run.status, kExitSomeUnsolved) << run.err;
+}
+
+TEST(SolveCommand, ReportsAFileHoldingANulByteOnce) {
+  const TScratchFolder dir;
+  std::string binary = "\x7f" "ELF" + std::string(1, '\0') + "\n" + kEasy + "\n";
+  for (int i = 0; i < 100; ++i) binary += "junk line\n";
+  const std::string path = dir.Write("program", binary);
+  const TRun run = RunCommand(Files({path}));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.status, kExitBadInput);
+  const std::vector<std::string> messages = Lines(run.err);
+  ASSERT_EQ(messages.size(), 2u) << run.err;
+  EXPECT_EQ(messages[0], path + ": not a text file");
+}
+
+struct TCountCase {
+  const char* name;
+  std::string puzzle;
+  std::int64_t limit;
+  const char* count;
+};
+
+class SolveCommandCount : public ::testing::TestWithParam<TCountCase> {};
+
+// The count comes after everything else on the line, which stays as it is without it.
+TEST_P(SolveCommandCount, AppendsTheCountToTheSameLine) {
+  const TCountCase& test = GetParam();
+  for (const bool stats : {false, true}) {
+    TSolveOptions options = Files({}, 1);
+    options.output.stats = stats;
+    const TRun plain = RunCommand(options, test.puzzle + "\n");
+    options.output.countLimit = test.limit;
+    const TRun counted = RunCommand(options, test.puzzle + "\n");
+    ASSERT_FALSE(plain.out.empty());
+    EXPECT_EQ(counted.out, plain.out.substr(0, plain.out.size() - 1) + " solutions=" +
+                               test.count + "\n");
+    EXPECT_EQ(counted.status, plain.status);
+  }
+}
+
+// Rows 1 and 2 of kSolvedGrid hold 8 and 6 in columns 2 and 7 in crossed order: emptied,
+// they can be filled in two ways.
+const std::string kTwoWays = WithCell(WithCell(WithCell(WithCell(std::string(kSolvedGrid), 2, 1,
+                                                                 '.'),
+                                                        7, 1, '.'),
+                                               2, 2, '.'),
+                                      7, 2, '.');
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, SolveCommandCount,
+    ::testing::Values(TCountCase{"Unique", kEasy, 2, "1"},
+                      TCountCase{"UniqueLimitOne", kEasy, 1, "1+"},
+                      TCountCase{"TwoAtTheLimit", kTwoWays, 2, "2+"},
+                      TCountCase{"TwoBelowTheLimit", kTwoWays, 3, "2"},
+                      TCountCase{"None", kBroken, 2, "0"},
+                      TCountCase{"Complete", std::string(kSolvedGrid), 2, "1"}),
+    TCaseName());
+
+TEST(SolveCommand, SaysHowToEndTypedInputOnce) {
+  std::istringstream in(kEasy);
+  std::ostringstream out;
+  std::ostringstream err;
+  TConsole console{in, out, err, false, false, "Ctrl-D"};
+  EXPECT_EQ(RunSolveCommand(Files({}), console), kExitAllSolved);
+  EXPECT_EQ(err.str().rfind("nonagrid-solve: reading puzzles from standard input; end it with "
+                            "Ctrl-D\n1 puzzle, ",
+                            0),
+            0u)
+      << err.str();
+
+  const TScratchFolder dir;
+  std::ostringstream fileErr;
+  TConsole fileConsole{in, out, fileErr, false, false, "Ctrl-D"};
+  RunSolveCommand(Files({dir.Write("one", kEasy)}), fileConsole);
+  EXPECT_EQ(fileErr.str().rfind("1 puzzle, ", 0), 0u) << fileErr.str();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/solve.h"
+#include "engine/string_search.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

@@ -1,8 +1,11 @@
-// Random boards for holding the engine's fast roads to its literal ones.
+// Random boards for holding the digit-set search to the string search.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "engine/board.h"
 
@@ -23,7 +26,7 @@ class TRandomBoards {
   TBoard Narrowed();
   // Any ascending digit sets, 0 included: lengths 0 to 9, weighted towards short strings.
   TBoard AnyDigitSets();
-  // Digits in any order, repeated, with the odd letter: only the literal road applies.
+  // Digits in any order, repeated, with the odd letter: only the string search takes them.
   TBoard AnyStrings();
 
   // 0..n-1 from the raw engine output, so that the boards are the same with every standard
@@ -33,5 +36,15 @@ class TRandomBoards {
  private:
   std::mt19937 random_;
 };
+
+// A case of a table of random boards: count boards from one seed.
+struct TRandomBoardsCase {
+  std::string name;
+  unsigned seed;
+  int count;
+  std::function<TBoard(TRandomBoards&, int)> board;  // the i-th board
+};
+
+inline void PrintTo(const TRandomBoardsCase& boards, std::ostream* out) { *out << boards.name; }
 
 }  // namespace nonagrid::test

@@ -1,56 +1,59 @@
-// Reduce takes its own road over digit sets; whatever the board, it must end exactly where
-// the literal narrowing ends.
+// The digit-set search narrows its boards its own way; whatever the board of digit sets, it
+// must end exactly where the string search's narrowing ends.
 #include <gtest/gtest.h>
 
-#include "engine/reduce.h"
+#include "engine/digit_set_search.h"
 #include "engine/solve.h"
+#include "engine/string_search.h"
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/random_boards.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
 
-constexpr int kRandomBoards = 3000;
-
 // Reports the first board on which the two differ; false then, so that loops stop there.
 bool SameNarrowing(const TBoard& board) {
-  TBoard fast = board;
-  TBoard literal = board;
-  Reduce(fast);
-  ReduceStepByStep(literal);
-  EXPECT_EQ(fast, literal) << "from" << testing::PrintToString(board);
-  return fast == literal;
+  TDigitSets sets;
+  if (!ToDigitSets(board, sets)) {
+    ADD_FAILURE() << "not a board of digit sets:" << testing::PrintToString(board);
+    return false;
+  }
+  ReduceDigitSets(sets);
+  TBoard digitSets;
+  digitSets.SetDigitSets(sets);
+  TBoard strings = board;
+  ReduceStrings(strings);
+  EXPECT_EQ(digitSets, strings) << "from" << testing::PrintToString(board);
+  return digitSets == strings;
 }
 
-TEST(ReduceAgreement, OnPartlyFilledGrids) {
-  TRandomBoards boards(1);
-  for (int i = 0; i < kRandomBoards; ++i) {
-    if (!SameNarrowing(boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60))) return;
+class ReduceAgreement : public testing::TestWithParam<TRandomBoardsCase> {};
+
+TEST_P(ReduceAgreement, OnRandomBoards) {
+  TRandomBoards boards(GetParam().seed);
+  for (int i = 0; i < GetParam().count; ++i) {
+    if (!SameNarrowing(GetParam().board(boards, i))) return;
   }
 }
 
-TEST(ReduceAgreement, OnNarrowedGrids) {
-  TRandomBoards boards(2);
-  for (int i = 0; i < kRandomBoards; ++i) {
-    if (!SameNarrowing(boards.Narrowed())) return;
-  }
-}
-
-TEST(ReduceAgreement, OnAnyDigitSets) {
-  TRandomBoards boards(3);
-  for (int i = 0; i < kRandomBoards; ++i) {
-    if (!SameNarrowing(boards.AnyDigitSets())) return;
-  }
-}
-
-TEST(ReduceAgreement, OnStringsThatAreNotDigitSets) {
-  TRandomBoards boards(4);
-  for (int i = 0; i < kRandomBoards; ++i) {
-    if (!SameNarrowing(boards.AnyStrings())) return;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Boards, ReduceAgreement,
+    testing::Values(
+        // Givens of one solution, from nearly full grids to nearly empty ones.
+        TRandomBoardsCase{"PartlyFilledGrids", 1, 3000,
+                          [](TRandomBoards& boards, int i) {
+                            return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
+                          }},
+        // Candidates already narrowed, some cells fixed wrongly or emptied.
+        TRandomBoardsCase{"NarrowedGrids", 2, 3000,
+                          [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+        // Digit sets of any size, 0 included.
+        TRandomBoardsCase{"AnyDigitSets", 3, 3000,
+                          [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),
+    TCaseName());
 
 class ReduceAgreementOnSearch : public testing::TestWithParam<TFixturePuzzle> {};
 
@@ -66,9 +69,7 @@ TEST_P(ReduceAgreementOnSearch, EveryBoardShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, ReduceAgreementOnSearch, testing::ValuesIn(FixturePuzzles()),
-                         [](const testing::TestParamInfo<TFixturePuzzle>& param_info) {
-                           return param_info.param.name;
-                         });
+                         TCaseName());
 
 }  // namespace
 }  // namespace nonagrid::test

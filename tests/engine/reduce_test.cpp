@@ -1,4 +1,4 @@
-#include "engine/reduce.h"
+#include <ostream>
 
 #include <ostream>
 #include <string>
@@ -7,19 +7,29 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/digit_set_search.h"
+#include "engine/string_search.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
 
-// Both narrowing functions must follow every rule below; Reduce also on strings that are
-// not ascending digit sets, where it falls back to the literal road.
+// The narrowing of both searches must follow every rule below; the string search's also on
+// strings that are not ascending digit sets, which only it takes.
 struct TReducer {
   const char* name;
   void (*reduce)(TBoard&);
 };
 
-const TReducer kReducers[] = {{"Reduce", &Reduce}, {"ReduceStepByStep", &ReduceStepByStep}};
+void ReduceThroughDigitSets(TBoard& board) {
+  TDigitSets sets;
+  ASSERT_TRUE(ToDigitSets(board, sets)) << "a board of digit sets only";
+  ReduceDigitSets(sets);
+  board.SetDigitSets(sets);
+}
+
+const TReducer kReducers[] = {{"ReduceStrings", &ReduceStrings},
+                              {"ReduceDigitSets", &ReduceThroughDigitSets}};
 
 struct TReduceCase {
   const char* name;
@@ -66,6 +76,8 @@ const TReduceCase kCases[] = {
      {{5, 5, "3"}}},
     // Row and column: nothing; box: 3.
     {"BoxLast", "", {{5, 5, "123"}, {1, 5, "123"}, {5, 1, "123"}, {4, 4, "12"}}, {{5, 5, "3"}}},
+    // Emptied cells hold nothing: the row's only other candidates, "12", leave (1, 1) the 3.
+    {"EmptiedCellsHoldNothing", "", {{1, 1, "123"}, {2, 1, "12"}}, {{1, 1, "3"}}},
     {"FixedCellsNeverChange", "", {{1, 1, "5"}, {2, 1, "5"}, {1, 5, "59"}}, {{1, 5, "9"}}},
     // Both open cells of row 1 need 2. (3, 1) is visited first and takes it; (7, 1) then
     // loses 2 to it and 1 to (5, 1).
@@ -80,7 +92,10 @@ const TReduceCase kCases[] = {
      "",
      {{3, 1, "12"}, {7, 1, "12"}, {3, 6, "13"}, {3, 8, "3"}, {7, 5, "1"}},
      {{3, 1, ""}, {7, 1, "2"}, {3, 6, "1"}}},
-    // Strings that are not ascending digit sets.
+};
+
+// Strings that are not ascending digit sets, for the string search alone.
+const TReduceCase kStringCases[] = {
     {"UnorderedStringLosesTheFixedDigit", "", {{1, 1, "21"}, {1, 9, "1"}}, {{1, 1, "2"}}},
     {"OrderKept", "", {{1, 1, "321"}, {1, 2, "2"}}, {{1, 1, "31"}}},
     {"OneFixedPeerDeletesOneOccurrence", "", {{1, 1, "11"}, {2, 1, "1"}}, {{1, 1, "1"}}},
@@ -91,6 +106,21 @@ const TReduceCase kCases[] = {
     {"ZeroActsAsAFixedPeer", "", {{1, 1, "04"}, {1, 2, "0"}}, {{1, 1, "4"}}},
     {"LetterActsAsAFixedPeer", "", {{1, 1, "a1"}, {2, 2, "a"}}, {{1, 1, "1"}}},
     {"LetterAsHiddenSingle", "", Join({{1, 1, "x12"}}, Row(1, "12", 1)), {{1, 1, "x"}}},
+    // One fixed peer takes one 1 a sweep: "112" becomes "12" in the first sweep and "2" in
+    // the second.
+    {"DoubledDigitLostOneSweepAtATime", "", {{1, 1, "112"}, {2, 1, "1"}}, {{1, 1, "2"}}},
+    // Emptied cells are neither fixed peers nor holders of a character: the row's only
+    // other candidates, "1x", leave (1, 1) the 3.
+    {"EmptiedCellsHoldNoCharacter", "", {{1, 1, "3x1"}, {2, 1, "1x"}}, {{1, 1, "3"}}},
+    // The fixed 3 takes the 3 by elimination. Against the row, "12" takes one 1 of "112"
+    // and the emptied cells nothing, so the other 1 is left alone: (1, 1) is fixed to it.
+    {"DoubledDigitOutlivesAPeerAsHiddenSingle",
+     "",
+     {{1, 1, "1123"}, {2, 1, "12"}, {3, 1, "3"}},
+     {{1, 1, "1"}}},
+    // (5, 5) loses one of its 7s to (5, 9) and is left fixed to the other, a clash that
+    // reduction leaves as it is.
+    {"RepeatedDigitsFixTheCell", "", {{5, 5, "77"}, {5, 9, "7"}}, {{5, 5, "7"}}},
 };
 
 class ReduceRules : public testing::TestWithParam<std::tuple<TReducer, TReduceCase>> {};
@@ -103,12 +133,18 @@ TEST_P(ReduceRules, GivesTheBoardDerivedByHand) {
   EXPECT_EQ(board, expected);
 }
 
+std::string RuleName(const testing::TestParamInfo<ReduceRules::ParamType>& param_info) {
+  const TReduceCase& rule = std::get<1>(param_info.param);
+  return std::string(rule.name) + "_" + std::get<0>(param_info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReduceRules,
                          testing::Combine(testing::ValuesIn(kReducers), testing::ValuesIn(kCases)),
-                         [](const testing::TestParamInfo<ReduceRules::ParamType>& param_info) {
-                           const TReduceCase& rule = std::get<1>(param_info.param);
-                           return std::string(rule.name) + "_" + std::get<0>(param_info.param).name;
-                         });
+                         RuleName);
+INSTANTIATE_TEST_SUITE_P(Strings, ReduceRules,
+                         testing::Combine(testing::Values(kReducers[0]),
+                                          testing::ValuesIn(kStringCases)),
+                         RuleName);
 
 class ReduceByEither : public testing::TestWithParam<TReducer> {};
 

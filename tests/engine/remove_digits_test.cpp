@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reduce.h"
+#include "engine/string_search.h"
 
 namespace nonagrid::test {
 namespace {

@@ -1,13 +1,16 @@
-// Solve runs its own search over digit sets; on every board it must make exactly the calls,
-// with the same boards and colours in the same order, that the literal search makes.
+// Solve runs the digit-set search on boards of digit sets; on every board it must make
+// exactly the calls, with the same boards and colours in the same order, that the string
+// search makes.
+// SolveUnwatched must report what those calls add up to.
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/solve.h"
+#include "engine/string_search.h"
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/random_boards.h"
@@ -17,38 +20,58 @@
 namespace nonagrid::test {
 namespace {
 
+class TTickCount final : public TSearchTicker {
+ public:
+  void Tick() override { ++ticks; }
+  std::int64_t ticks = 0;
+};
+
+// The outcome SolveUnwatched reports, against the calls the string search made.
+bool SameOutcome(const TBoard& start, const TCallLog& strings, bool stringsSolved) {
+  TTickCount ticker;
+  const TSearchOutcome outcome = SolveUnwatched(start, ticker);
+  // Every digit tried opens a level: one board shown before it and one on entering it; the
+  // other boards are the first one and those shown again after a black colour.
+  std::int64_t afterBlack = 0;
+  bool black = false;
+  for (const TViewCall& call : strings.Calls()) {
+    if (call.kind == TViewCall::TKind::kShow && black) ++afterBlack;
+    black = call.kind == TViewCall::TKind::kColour && call.colour == kBlack;
+  }
+  const std::int64_t shows = strings.ShowCount();
+  EXPECT_EQ(outcome.solved, stringsSolved) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.boards, shows) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(ticker.ticks, shows) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.guesses, (shows - 1 - afterBlack) / 2) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.lastBoard, strings.LastShown()) << "from" << testing::PrintToString(start);
+  return outcome.solved == stringsSolved && outcome.boards == shows &&
+         outcome.lastBoard == strings.LastShown();
+}
+
 // Reports the first call on which the two searches differ; false then, so that loops stop.
 bool SameSearch(const TBoard& start) {
-  TCallLog fast;
-  TCallLog literal;
-  const bool fastSolved = Solve(start, fast);
-  const bool literalSolved = SolveStepByStep(start, literal);
-  const std::vector<TViewCall>& got = fast.Calls();
-  const std::vector<TViewCall>& expected = literal.Calls();
+  TCallLog digitSets;
+  TCallLog strings;
+  const bool digitSetsSolved = Solve(start, digitSets);
+  const bool stringsSolved = SolveStrings(start, strings);
+  const std::vector<TViewCall>& got = digitSets.Calls();
+  const std::vector<TViewCall>& expected = strings.Calls();
   const std::size_t common = std::min(got.size(), expected.size());
   for (std::size_t i = 0; i < common; ++i) {
     if (got[i] != expected[i]) {
-      ADD_FAILURE() << "call " << i << " differs.\nLiteral: " << testing::PrintToString(expected[i])
-                    << "\nFast: " << testing::PrintToString(got[i]) << "\nStarting from"
+      ADD_FAILURE() << "call " << i << " differs.\nStrings: " << testing::PrintToString(expected[i])
+                    << "\nDigit sets: " << testing::PrintToString(got[i]) << "\nStarting from"
                     << testing::PrintToString(start);
       return false;
     }
   }
   EXPECT_EQ(got.size(), expected.size()) << "from" << testing::PrintToString(start);
-  EXPECT_EQ(fastSolved, literalSolved) << "from" << testing::PrintToString(start);
-  return got.size() == expected.size() && fastSolved == literalSolved;
+  EXPECT_EQ(digitSetsSolved, stringsSolved) << "from" << testing::PrintToString(start);
+  return got.size() == expected.size() && digitSetsSolved == stringsSolved &&
+         SameOutcome(start, strings, stringsSolved);
 }
 
-struct TRandomSearches {
-  std::string name;
-  unsigned seed;
-  int count;
-  std::function<TBoard(TRandomBoards&, int)> board;  // the i-th board
-};
-
-void PrintTo(const TRandomSearches& searches, std::ostream* out) { *out << searches.name; }
-
-class SolveAgreement : public testing::TestWithParam<TRandomSearches> {};
+class SolveAgreement : public testing::TestWithParam<TRandomBoardsCase> {};
 
 TEST_P(SolveAgreement, OnRandomBoards) {
   TRandomBoards boards(GetParam().seed);
@@ -61,28 +84,43 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, SolveAgreement,
     testing::Values(
         // Givens of one solution, from nearly full grids to nearly empty ones.
-        TRandomSearches{"PartlyFilledGrids", 11, 300,
+        TRandomBoardsCase{"PartlyFilledGrids", 11, 300,
                         [](TRandomBoards& boards, int i) {
                           return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
                         }},
         // The same with one given wrong: clashes and searches that fail.
-        TRandomSearches{"GridsWithAWrongGiven", 12, 300,
+        TRandomBoardsCase{"GridsWithAWrongGiven", 12, 300,
                         [](TRandomBoards& boards, int i) {
                           return boards.WithAWrongGiven(40 + static_cast<unsigned>(i) % 50);
                         }},
         // Candidates already narrowed, some cells fixed wrongly or emptied.
-        TRandomSearches{"NarrowedGrids", 13, 300,
+        TRandomBoardsCase{"NarrowedGrids", 13, 300,
                         [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
         // Digit sets of any size, 0 included.
-        TRandomSearches{"AnyDigitSets", 14, 300,
-                        [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),
-    [](const testing::TestParamInfo<TRandomSearches>& param_info) {
-      return param_info.param.name;
-    });
+        TRandomBoardsCase{"AnyDigitSets", 14, 300,
+                        [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
+        // Strings of any characters, which only the string search takes.
+        TRandomBoardsCase{"AnyStrings", 15, 100,
+                        [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
+    TCaseName());
 
 class SolveAgreementOnPuzzles : public testing::TestWithParam<TFixturePuzzle> {};
 
 TEST_P(SolveAgreementOnPuzzles, EveryCall) { SameSearch(BoardFromPuzzle(GetParam().line)); }
+
+// The ticker is how the companion stops a search under way.
+TEST(SolveUnwatched, EndsWhenTheTickerThrows) {
+  struct TStop {};
+  class TStopAtFifth final : public TSearchTicker {
+   public:
+    void Tick() override {
+      if (++ticks == 5) throw TStop{};
+    }
+    int ticks = 0;
+  } ticker;
+  EXPECT_THROW(SolveUnwatched(BoardOf(kAllDigits), ticker), TStop);
+  EXPECT_EQ(ticker.ticks, 5);
+}
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, SolveAgreementOnPuzzles, testing::ValuesIn(FixturePuzzles()),
                          TCaseName());

@@ -27,6 +27,13 @@ TCellTexts TextsOf(const std::string& grid) {
   return texts;
 }
 
+// kDots with another mark for an empty cell.
+std::string Marked(char empty) {
+  std::string line = kDots;
+  for (char& ch : line) ch = ch == '.' ? empty : ch;
+  return line;
+}
+
 struct TLineCase {
   const char* name;
   std::string line;
@@ -61,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"Letter", kDots.substr(0, 40) + "x" + kDots.substr(41),
                   TCollectionLine::kNotAPuzzle},
         TLineCase{"SpaceForEmpty", " " + kDots.substr(1), TCollectionLine::kNotAPuzzle},
-        TLineCase{"BadLastCharacter", kDots.substr(0, 80) + "*", TCollectionLine::kNotAPuzzle},
+        TLineCase{"BadLastCharacter", kDots.substr(0, 80) + "x", TCollectionLine::kNotAPuzzle},
+        TLineCase{"StarsForEmpty", Marked('*'), TCollectionLine::kPuzzle},
+        TLineCase{"UnderscoresForEmpty", Marked('_'), TCollectionLine::kPuzzle},
+        TLineCase{"DashesForEmpty", Marked('-'), TCollectionLine::kPuzzle},
         TLineCase{"Blank", "   ", TCollectionLine::kNotAPuzzle},
         TLineCase{"IndentedComment", " # note", TCollectionLine::kNotAPuzzle}),
     TCaseName());

@@ -1,7 +1,10 @@
-#include "engine/reduce.h"
+#include "engine/string_search.h"
+
+#include <array>
+#include <cstdint>
 
 #include "engine/peers.h"
-#include "engine/reduce_digit_sets.h"
+#include "engine/units.h"
 
 namespace nonagrid {
 namespace {
@@ -63,14 +66,65 @@ void RemoveDigits(std::string& s, std::string_view t) {
   }
 }
 
-void ReduceStepByStep(TBoard& board) {
+void ReduceStrings(TBoard& board) {
   while (EliminationSweep(board)) {
   }
   HiddenSinglesSweep(board);
 }
 
-void Reduce(TBoard& board) {
-  if (!ReduceAsDigitSets(board)) ReduceStepByStep(board);
+bool IsContradictory(const TBoard& board) {
+  std::array<std::uint16_t, kUnitCount> seen{};
+  for (int index = 0; index < kCellCount; ++index) {
+    const std::string_view cell = board.At(index);
+    if (cell.empty()) return true;
+    if (cell.size() > 1) continue;
+    if (cell[0] < '1' || cell[0] > '9') return true;
+    const auto digit = static_cast<std::uint16_t>(1u << (cell[0] - '1'));
+    for (const std::uint8_t unit : kUnits.of[index]) {
+      if (seen[unit] & digit) return true;
+      seen[unit] |= digit;
+    }
+  }
+  return false;
+}
+
+std::pair<int, int> ChooseCell(const TBoard& board) {
+  int best = kMaxCandidates + 1;
+  std::pair<int, int> chosen{0, 0};
+  for (int c = 1; c <= kBoardSide; ++c) {
+    for (int r = 1; r <= kBoardSide; ++r) {
+      const int length = board.Length(c, r);
+      if (length > 1 && length < best) {
+        chosen = {c, r};
+        best = length;
+      }
+    }
+  }
+  return chosen;
+}
+
+bool SolveStrings(const TBoard& board, TSolveView& view) {
+  TBoard work = board;
+  ReduceStrings(work);
+  view.ShowBoard(work);
+  if (IsContradictory(work)) return false;
+  // With no emptied cell left, a board without an open cell is complete.
+  const auto [c, r] = ChooseCell(work);
+  if (c == 0) return true;
+
+  view.SetCellColor(c, r, kRed);
+  const std::string candidates(work.Cell(c, r));
+  for (const char digit : candidates) {
+    work.SetCell(c, r, std::string_view(&digit, 1));
+    view.ShowBoard(work);
+    if (SolveStrings(work, view)) return true;
+    view.SetCellColor(c, r, kBlack);
+    // The next digit is tried on the board as it was given, not on the reduced one.
+    work = board;
+    view.ShowBoard(work);
+  }
+  view.SetCellColor(c, r, kBlack);
+  return false;
 }
 
 }  // namespace nonagrid

@@ -1,0 +1,171 @@
+#include "engine/digit_set_search.h"
+
+#include <array>
+#include <cstdint>
+
+#include "engine/digit_board.h"
+
+namespace nonagrid {
+namespace {
+
+// The one TBoard the view is shown, held as digit sets, so that bringing it up to date is
+// copying the sets.
+class TShownBoard {
+ public:
+  explicit TShownBoard(const TDigitSets& sets) { board_.SetDigitSets(sets); }
+
+  const TBoard& Of(const TDigitSets& sets) {
+    board_.SetDigitSets(sets);
+    return board_;
+  }
+
+  // The board as shown last with one cell changed.
+  const TBoard& With(int index, TDigitSet set) {
+    board_.SetDigitsAt(index, set);
+    return board_;
+  }
+
+ private:
+  TBoard board_;
+};
+
+// A search watched through a view: every board and colour goes to it.
+class TViewWatch {
+ public:
+  static constexpr bool kSeesEveryBoard = true;
+
+  TViewWatch(const TDigitSets& sets, TSolveView& view) : shown_(sets), view_(view) {}
+
+  void Show(const TDigitSets& sets) { view_.ShowBoard(shown_.Of(sets)); }
+  // The board shown last with a digit tried in one of its cells.
+  void ShowGuess(int index, TDigitSet digit) { view_.ShowBoard(shown_.With(index, digit)); }
+  void Colour(int c, int r, TColor colour) { view_.SetCellColor(c, r, colour); }
+  void KeepLast(const TDigitSets&) {}
+
+ private:
+  TShownBoard shown_;
+  TSolveView& view_;
+};
+
+// A search nobody watches: the boards are counted, and only the one that turns out to be
+// the last is kept. A board shown at a dead end below the top is never the last one (the
+// level above shows its own board next), so its contents are never needed.
+class TCountWatch {
+ public:
+  static constexpr bool kSeesEveryBoard = false;
+
+  TCountWatch(TSearchTicker& ticker, TSearchOutcome& outcome)
+      : ticker_(ticker), outcome_(outcome) {}
+
+  void Show(const TDigitSets&) {
+    ++outcome_.boards;
+    ticker_.Tick();
+  }
+  void ShowGuess(int, TDigitSet) {
+    ++outcome_.guesses;
+    ++outcome_.boards;
+    ticker_.Tick();
+  }
+  void Colour(int, int, TColor) {}
+  void KeepLast(const TDigitSets& sets) { outcome_.lastBoard.SetDigitSets(sets); }
+
+ private:
+  TSearchTicker& ticker_;
+  TSearchOutcome& outcome_;
+};
+
+constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
+  std::array<std::uint8_t, 1 << 10> count{};
+  for (std::size_t set = 1; set < count.size(); ++set) {
+    count[set] = static_cast<std::uint8_t>(count[set & (set - 1)] + 1);
+  }
+  return count;
+}();
+
+// The open cell with the fewest candidates, the first in column-major order on a tie; -1
+// when no cell is open.
+int ChooseIndex(const TDigitSets& sets) {
+  int best = kMaxCandidates + 1;
+  int chosen = -1;
+  for (int index = 0; index < kCellCount; ++index) {
+    const int length = kDigitCount[sets[index]];
+    if (length > 1 && length < best) {
+      if (length == 2) return index;  // none can have fewer
+      chosen = index;
+      best = length;
+    }
+  }
+  return chosen;
+}
+
+// top: the level the search started with, whose boards may be the last shown.
+template <class TWatch>
+bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
+  TDigitBoard work = board;
+  if constexpr (TWatch::kSeesEveryBoard) {
+    // About half the levels of a search end on a contradiction, where the board the sweeps
+    // leave depends on their order: eliminating in any order first would mostly be wasted.
+    work.ReduceInSweepOrder();
+  } else if (!work.ReduceUnlessContradictory()) {
+    // Below the top the level above shows its own board next, so this one's contents are
+    // never seen; at the top it is the last board shown.
+    if (top) {
+      work = board;
+      work.ReduceInSweepOrder();
+      watch.KeepLast(work.Sets());
+    }
+    watch.Show(work.Sets());
+    return false;
+  }
+  watch.Show(work.Sets());
+  if (!work.Possible()) {
+    if (top) watch.KeepLast(work.Sets());
+    return false;
+  }
+  const int index = ChooseIndex(work.Sets());
+  if (index < 0) {
+    watch.KeepLast(work.Sets());
+    return true;
+  }
+
+  const int c = index / kBoardSide + 1;
+  const int r = index % kBoardSide + 1;
+  watch.Colour(c, r, kRed);
+  for (TDigitSet left = work.Sets()[index]; left != 0;) {
+    const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
+    left &= static_cast<TDigitSet>(left - 1);
+    work.Fix(index, digit);
+    watch.ShowGuess(index, digit);
+    if (Search(work, watch, false)) return true;
+    watch.Colour(c, r, kBlack);
+    // The next digit is tried on the board as it was given; after the last one that board
+    // is only shown.
+    if (left != 0) work = board;
+    watch.Show(board.Sets());
+  }
+  watch.Colour(c, r, kBlack);
+  if (top) watch.KeepLast(board.Sets());
+  return false;
+}
+
+}  // namespace
+
+void ReduceDigitSets(TDigitSets& sets) {
+  TDigitBoard board(sets);
+  board.Reduce();
+  sets = board.Sets();
+}
+
+bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
+  TViewWatch watch(sets, view);
+  return Search(TDigitBoard(sets), watch, true);
+}
+
+TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker) {
+  TSearchOutcome outcome;
+  TCountWatch watch(ticker, outcome);
+  outcome.solved = Search(TDigitBoard(sets), watch, true);
+  return outcome;
+}
+
+}  // namespace nonagrid

@@ -1,0 +1,174 @@
+// Feeds arbitrary bytes to the collection reader (the line splitter and the format reader
+// together, as the companion reads a file) and checks it three ways: against the same
+// reader fed from a plain second splitting of the whole text into lines, against the same
+// bytes arriving one at a time as from a slow pipe, and by writing the first puzzle it read in
+// each format and reading it back, which must give that puzzle and nothing else. The first
+// byte picks the format, so that each named format is fuzzed too. Any difference, like any
+// sanitizer report, is a crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "puzzle_file/collection_line_reader.h"
+#include "puzzle_file/text_puzzle_reader.h"
+
+namespace {
+
+using nonagrid::TCellTexts;
+using nonagrid::TTextFormat;
+using nonagrid::TTextPuzzle;
+using nonagrid::TTextPuzzleReader;
+
+// A puzzle read, as "LINE:" and its cells row by row, or a fault, as "LINE!".
+using TEvents = std::vector<std::string>;
+
+std::string EventText(const TTextPuzzle& puzzle) {
+  std::string text = std::to_string(puzzle.line) + (puzzle.read ? ":" : "!");
+  if (!puzzle.read) return text;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::string& cell = puzzle.texts[c][r];
+      if (cell != " " && (cell.size() != 1 || cell[0] < '1' || cell[0] > '9')) std::abort();
+      text += cell == " " ? '.' : cell[0];
+    }
+  }
+  return text;
+}
+
+void Drain(TTextPuzzleReader& reader, TEvents& events) {
+  TTextPuzzle puzzle;
+  while (reader.Next(puzzle)) events.push_back(EventText(puzzle));
+}
+
+TEvents ReadStream(std::streambuf& source, TTextFormat format) {
+  nonagrid::TCollectionLineReader lines(source);
+  TTextPuzzleReader reader(format);
+  TEvents events;
+  for (std::int64_t number = 1; lines.ReadLine(); ++number) {
+    reader.Take(lines.Line(), number);
+    Drain(reader, events);
+  }
+  reader.Finish();
+  Drain(reader, events);
+  return events;
+}
+
+// The whole text cut at every LF, CR LF or lone CR; the last line needs no line end.
+TEvents ReadSplit(std::string_view bytes, TTextFormat format) {
+  TTextPuzzleReader reader(format);
+  TEvents events;
+  std::int64_t number = 0;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
+    reader.Take(line.substr(0, nonagrid::TCollectionLineReader::kKeptLength), ++number);
+    Drain(reader, events);
+    const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+    start = end + (crlf ? 2 : 1);
+  }
+  reader.Finish();
+  Drain(reader, events);
+  return events;
+}
+
+// Gives one byte a read and never tells of more, as a slow pipe does.
+class TTrickleBuffer : public std::streambuf {
+ public:
+  explicit TTrickleBuffer(std::string_view text) : text_(text) {}
+
+ protected:
+  int_type underflow() override {
+    if (next_ == text_.size()) return traits_type::eof();
+    current_ = text_[next_++];
+    setg(&current_, &current_, &current_ + 1);
+    return traits_type::to_int_type(current_);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t next_ = 0;
+  char current_ = 0;
+};
+
+// The cells of an event "LINE:CELLS".
+std::string CellsOf(const std::string& event) { return event.substr(event.find(':') + 1); }
+
+// The puzzle written in format, row by row from cells ('.' an empty cell).
+std::string Written(const std::string& cells, TTextFormat format) {
+  const auto row = [&](int r) { return cells.substr(r * 9, 9); };
+  std::string text;
+  switch (format) {
+    case TTextFormat::kLine:
+      return cells + " a rating\r\n";
+    case TTextFormat::kRows:
+    case TTextFormat::kSdk:
+    case TTextFormat::kAuto:
+    case TTextFormat::kGrid:
+      text = format == TTextFormat::kSdk ? "#A someone\r\n[Puzzle]\r\n" : "Grid 01\n";
+      for (int r = 0; r < 9; ++r) text += row(r) + "\n";
+      return text;
+    case TTextFormat::kSs:
+    case TTextFormat::kBoxed: {
+      const bool boxed = format == TTextFormat::kBoxed;
+      const std::string rule = boxed ? "+-------+-------+-------+\n" : "|---+---+---|\n";
+      text = boxed ? rule : "*-----------*\n";
+      for (int r = 0; r < 9; ++r) {
+        std::string line = "|";
+        for (int c = 0; c < 9; ++c) {
+          line += boxed ? std::string(" ") + row(r)[c] : std::string(1, row(r)[c]);
+          if (c % 3 == 2) line += boxed ? " |" : "|";
+        }
+        text += line + "  \n";
+        if (r == 2 || r == 5) text += rule;
+      }
+      return text + (boxed ? rule : "*-----------*");
+    }
+  }
+  return text;
+}
+
+void CheckRoundTrip(const std::string& cells) {
+  for (const TTextFormat format : {TTextFormat::kLine, TTextFormat::kRows, TTextFormat::kSdk,
+                                   TTextFormat::kSs, TTextFormat::kBoxed}) {
+    for (const TTextFormat reading : {TTextFormat::kAuto, format}) {
+      const std::string text = Written(cells, format);
+      const TEvents events = ReadSplit(text, reading);
+      if (events.size() != 1 || events[0].find(':') == std::string::npos ||
+          CellsOf(events[0]) != cells) {
+        std::abort();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  constexpr TTextFormat kFormats[] = {TTextFormat::kAuto, TTextFormat::kLine, TTextFormat::kRows,
+                                      TTextFormat::kSdk,  TTextFormat::kSs,   TTextFormat::kBoxed};
+  const TTextFormat format = kFormats[data[0] % 6];
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  std::stringbuf whole{std::string(bytes)};
+  const TEvents streamed = ReadStream(whole, format);
+  TTrickleBuffer trickle(bytes);
+  if (ReadStream(trickle, format) != streamed || ReadSplit(bytes, format) != streamed) {
+    std::abort();
+  }
+  // One puzzle an input is enough: the next input brings others.
+  for (const std::string& event : streamed) {
+    if (event.find(':') != std::string::npos) {
+      CheckRoundTrip(CellsOf(event));
+      break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,44 @@
+// The text formats collections are kept in, by the names the companion knows them by.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace nonagrid {
+
+enum class TTextFormat {
+  kAuto,   // told by the content: a grid file by its first line, else any of the others
+  kGrid,   // the window's grid file: 9 lines of 9 spaces or digits, 0 a given
+  kLine,   // one puzzle a line, 81 characters row by row
+  kRows,   // grids of nine lines of nine, each after a title line or a blank line
+  kSdk,    // the rows of a .sdk file, after '#' header lines and a "[Puzzle]" line
+  kSs,     // framed rows as Simple Sudoku writes them: |.3.|4..|...|
+  kBoxed,  // rows with spaces between the cells: | . . 3 | . 2 . | 6 . . |
+};
+
+struct TTextFormatName {
+  std::string_view name;
+  TTextFormat format;
+};
+
+inline constexpr std::array<TTextFormatName, 7> kTextFormatNames{{
+    {"auto", TTextFormat::kAuto},
+    {"grid", TTextFormat::kGrid},
+    {"line", TTextFormat::kLine},
+    {"rows", TTextFormat::kRows},
+    {"sdk", TTextFormat::kSdk},
+    {"ss", TTextFormat::kSs},
+    {"boxed", TTextFormat::kBoxed},
+}};
+
+// How much of the start of an input is looked at to tell a text from other files.
+inline constexpr std::size_t kTextCheckLength = 4096;
+
+// False when start holds a NUL byte, which no text file does: the input is a program, an
+// image or the like.
+constexpr bool LooksLikeText(std::string_view start) {
+  return start.find('\0') == std::string_view::npos;
+}
+
+}  // namespace nonagrid

@@ -1,0 +1,205 @@
+#include "puzzle_file/text_puzzle_reader.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "puzzle_file/collection_line_reader.h"
+#include "tests/support/case_name.h"
+
+namespace nonagrid::test {
+namespace {
+
+// The first easy50 puzzle, row by row, '.' an empty cell, and its rows.
+const std::string kDots =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+// Another puzzle, so that two grids in one file are told apart.
+const std::string kOther =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+std::string Row(const std::string& puzzle, int r) { return puzzle.substr((r - 1) * 9, 9); }
+
+std::string Rows(const std::string& puzzle, const std::string& lineEnd, char empty = '.') {
+  std::string text;
+  for (int r = 1; r <= 9; ++r) {
+    std::string row = Row(puzzle, r);
+    for (char& ch : row) ch = ch == '.' ? empty : ch;
+    text += row + lineEnd;
+  }
+  return text;
+}
+
+// Simple Sudoku's frame; bars puts the digits between bars, spaced between spaces too.
+std::string Framed(const std::string& puzzle, const std::string& lineEnd, bool spaced) {
+  const std::string rule = spaced ? "+-------+-------+-------+" : "|---+---+---|";
+  const std::string edge = spaced ? rule : "*-----------*";
+  std::string text = edge + lineEnd;
+  for (int r = 1; r <= 9; ++r) {
+    const std::string row = Row(puzzle, r);
+    std::string line = "|";
+    for (int c = 0; c < 9; ++c) {
+      if (spaced) line += ' ';
+      line += row[c];
+      if (c % 3 == 2) line += spaced ? " |" : "|";
+    }
+    text += line + lineEnd;
+    if (r == 3 || r == 6) text += rule + lineEnd;
+  }
+  return text + edge + lineEnd;
+}
+
+// What the reader gives for text: "puzzle" and the puzzle row by row ('.' an empty cell),
+// or "fault at LINE".
+std::vector<std::string> Read(const std::string& text, TTextFormat format) {
+  std::stringbuf source(text);
+  TCollectionLineReader lines(source);
+  TTextPuzzleReader reader(format);
+  std::vector<std::string> got;
+  const auto take = [&] {
+    TTextPuzzle puzzle;
+    while (reader.Next(puzzle)) {
+      if (!puzzle.read) {
+        got.push_back("fault at " + std::to_string(puzzle.line));
+        continue;
+      }
+      std::string cells;
+      for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+          const std::string& cell = puzzle.texts[c - 1][r - 1];
+          cells += cell == " " ? "." : cell;
+        }
+      }
+      got.push_back("puzzle " + cells);
+    }
+  };
+  for (std::int64_t number = 1; lines.ReadLine(); ++number) {
+    reader.Take(lines.Line(), number);
+    take();
+  }
+  reader.Finish();
+  take();
+  return got;
+}
+
+struct TFormatCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> read;
+  TTextFormat format = TTextFormat::kAuto;
+};
+
+class TextPuzzleReader : public ::testing::TestWithParam<TFormatCase> {};
+
+TEST_P(TextPuzzleReader, ReadsEachPuzzleOrReportsWhereItFails) {
+  EXPECT_EQ(Read(GetParam().text, GetParam().format), GetParam().read);
+}
+
+const std::string kPuzzle = "puzzle " + kDots;
+const std::string kOtherPuzzle = "puzzle " + kOther;
+
+std::string WithoutLastLineEnd(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+std::string WithTrailingSpaces(const std::string& text) {
+  std::string spaced;
+  for (const char ch : text) {
+    if (ch == '\r' || (ch == '\n' && (spaced.empty() || spaced.back() != '\r'))) {
+      spaced += "  \t";
+    }
+    spaced += ch;
+  }
+  return spaced;
+}
+
+// A framed grid whose fourth line, the third row, lost a cell.
+std::string WithShortRow(std::string text) {
+  const std::size_t row3 = text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1;
+  const std::size_t bar = text.rfind('|', text.find('\n', row3) - 1);
+  return text.erase(text.find_last_not_of(' ', bar - 1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TextPuzzleReader,
+    ::testing::Values(
+        // One puzzle a line.
+        TFormatCase{"LineDots", kDots + "\n", {kPuzzle}},
+        TFormatCase{"LineStarsUnderscoresDashes",
+                    [] {
+                      std::string stars = kDots, lows = kDots, dashes = kDots;
+                      for (std::size_t i = 0; i < kDots.size(); ++i) {
+                        if (kDots[i] == '.') stars[i] = '*', lows[i] = '_', dashes[i] = '-';
+                      }
+                      return stars + "\r\n" + lows + " 1.5 rated\r\n" + dashes;
+                    }(),
+                    {kPuzzle, kPuzzle, kPuzzle}},
+        TFormatCase{"LineTooShort", kDots.substr(0, 80) + "\n" + kDots + "\n",
+                    {"fault at 1", kPuzzle}},
+        TFormatCase{"LineTrailingSpaces", kDots + "   \n", {kPuzzle}},
+        // Nine lines of nine.
+        TFormatCase{"RowsLf", Rows(kDots, "\n"), {kPuzzle}},
+        TFormatCase{"RowsCrLf", Rows(kDots, "\r\n"), {kPuzzle}},
+        TFormatCase{"RowsNoLastLineEnd", WithoutLastLineEnd(Rows(kDots, "\n")), {kPuzzle}},
+        TFormatCase{"RowsTrailingSpaces", WithTrailingSpaces(Rows(kDots, "\r\n")), {kPuzzle}},
+        TFormatCase{"RowsBlankLineBetween", Rows(kDots, "\n") + "\n" + Rows(kOther, "\n"),
+                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"RowsTitled",
+                    "Grid 01\r\n" + Rows(kDots, "\r\n", '0') + "Grid 02\r\n" +
+                        Rows(kOther, "\r\n", '0'),
+                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"RowsEightThenTitle",
+                    "Grid 01\n" + Rows(kDots, "\n").substr(10) + "Grid 02\n" + Rows(kOther, "\n"),
+                    {"fault at 2", kOtherPuzzle}},
+        TFormatCase{"RowsTitleWithoutGrid", "Grid 01\n\n" + Rows(kDots, "\n"),
+                    {"fault at 1", kPuzzle}},
+        // .sdk files.
+        TFormatCase{"SdkCrLf",
+                    "#A Anonymous\r\n#D easy\r\n#C a comment\r\n#B 2005-05-04\r\n#S paper\r\n"
+                    "#L easy\r\n#U https://example.org/\r\n[Puzzle]\r\n" +
+                        Rows(kDots, "\r\n"),
+                    {kPuzzle}},
+        TFormatCase{"SdkNoLastLineEnd", "#A Anonymous\n" + WithoutLastLineEnd(Rows(kDots, "\n")),
+                    {kPuzzle}},
+        TFormatCase{"SdkHeaderButNoGrid", "#A Anonymous\r\n#D easy\r\n[Puzzle]\r\n",
+                    {"fault at 3"}},
+        TFormatCase{"SdkFewRows", "[Puzzle]\n" + Rows(kDots, "\n").substr(0, 50),
+                    {"fault at 2"}},
+        // Simple Sudoku's framed grids.
+        TFormatCase{"SsLf", Framed(kDots, "\n", false), {kPuzzle}},
+        TFormatCase{"SsCrLf", Framed(kDots, "\r\n", false), {kPuzzle}},
+        TFormatCase{"SsNoLastLineEnd", WithoutLastLineEnd(Framed(kDots, "\n", false)), {kPuzzle}},
+        TFormatCase{"SsTrailingSpaces", WithTrailingSpaces(Framed(kDots, "\n", false)), {kPuzzle}},
+        TFormatCase{"SsShortRowThenAnother",
+                    WithShortRow(Framed(kDots, "\n", false)) + Framed(kOther, "\n", false),
+                    {"fault at 4", kOtherPuzzle}},
+        // Boxed grids with spaces.
+        TFormatCase{"BoxedLf", Framed(kDots, "\n", true), {kPuzzle}},
+        TFormatCase{"BoxedCrLf", Framed(kDots, "\r\n", true), {kPuzzle}},
+        TFormatCase{"BoxedNoLastLineEnd", WithoutLastLineEnd(Framed(kDots, "\r\n", true)),
+                    {kPuzzle}},
+        TFormatCase{"BoxedTrailingSpaces", WithTrailingSpaces(Framed(kDots, "\r\n", true)),
+                    {kPuzzle}},
+        TFormatCase{"BoxedShortRowThenAnother",
+                    WithShortRow(Framed(kDots, "\r\n", true)) + Framed(kOther, "\r\n", true),
+                    {"fault at 4", kOtherPuzzle}},
+        TFormatCase{"BoxedFrameOnly", "+-------+-------+-------+\n", {}},
+        // Several formats in one file, and lines that are none.
+        TFormatCase{"Mixed", kDots + "\n# note\n" + Framed(kOther, "\n", false) + Rows(kDots, "\n"),
+                    {kPuzzle, kOtherPuzzle, kPuzzle}},
+        TFormatCase{"StrayWords", "hello\nworld\n" + kDots + "\n",
+                    {"fault at 1", "fault at 2", kPuzzle}},
+        // A named format takes only its own lines.
+        TFormatCase{"ForcedLineRefusesRows", Rows(kDots, "\n").substr(0, 20) + kDots + "\n",
+                    {"fault at 1", "fault at 2", kPuzzle}, TTextFormat::kLine},
+        TFormatCase{"ForcedRowsRefusesLines", kDots + "\n" + Rows(kDots, "\n"),
+                    {"fault at 1", kPuzzle}, TTextFormat::kRows},
+        TFormatCase{"ForcedSsRefusesPlainRows", Rows(kDots, "\n") + Framed(kOther, "\n", false),
+                    {"fault at 1", kOtherPuzzle},
+                    TTextFormat::kSs}),
+    TCaseName());
+
+}  // namespace
+}  // namespace nonagrid::test
