@@ -7,15 +7,6 @@
 namespace nonagrid {
 namespace {
 
-// The 20 distinct peers of each cell.
-constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
-  std::array<TCellMask, kCellCount> masks{};
-  for (int index = 0; index < kCellCount; ++index) {
-    for (int k = 0; k < kDistinctPeerCount; ++k) masks[index].Add(kPeerIndex[index][k]);
-  }
-  return masks;
-}();
-
 int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
 // The lowest digit of the set, and some digit when it is empty.
 int AnyDigit(TDigitSet set) { return Digit(static_cast<TDigitSet>(set | 1u << 9)); }

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "engine/digit_sets.h"
+#include "engine/peers.h"
 #include "engine/units.h"
 
 namespace nonagrid {
@@ -87,6 +88,15 @@ class TCellMask {
  private:
   std::array<std::uint64_t, 2> word_{};
 };
+
+// The 20 distinct peers of each cell.
+inline constexpr std::array<TCellMask, kCellCount> kPeerMask = [] {
+  std::array<TCellMask, kCellCount> masks{};
+  for (int index = 0; index < kCellCount; ++index) {
+    for (int k = 0; k < kDistinctPeerCount; ++k) masks[index].Add(kPeerIndex[index][k]);
+  }
+  return masks;
+}();
 
 // Ten counts of four bits, digit d at bit 4d.
 using TDigitCounts = std::uint64_t;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/unwatched_board.h"
 #include "engine/digit_board.h"
 
 namespace nonagrid {
@@ -98,10 +99,18 @@ int ChooseIndex(const TDigitSets& sets) {
   return chosen;
 }
 
-// top: the level the search started with, whose boards may be the last shown.
-template <class TWatch>
-bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
-  TDigitBoard work = board;
+int ChooseIndex(const TDigitBoard& board) { return ChooseIndex(board.Sets()); }
+// None has fewer than two digits.
+int ChooseIndex(const TUnwatchedBoard& board) {
+  const int pair = board.FirstPair();
+  return pair >= 0 ? pair : ChooseIndex(board.Sets());
+}
+
+// top: the level the search started with, whose boards may be the last shown. TLevel is
+// TDigitBoard, or TUnwatchedBoard where nobody watches and the board can be held so.
+template <class TLevel, class TWatch>
+bool Search(const TLevel& board, TWatch& watch, bool top) {
+  TLevel work = board;
   if constexpr (TWatch::kSeesEveryBoard) {
     // About half the levels of a search end on a contradiction, where the board the sweeps
     // leave depends on their order: eliminating in any order first would mostly be wasted.
@@ -110,9 +119,9 @@ bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
     // Below the top the level above shows its own board next, so this one's contents are
     // never seen; at the top it is the last board shown.
     if (top) {
-      work = board;
-      work.ReduceInSweepOrder();
-      watch.KeepLast(work.Sets());
+      TDigitBoard replay(board.Sets());
+      replay.ReduceInSweepOrder();
+      watch.KeepLast(replay.Sets());
     }
     watch.Show(work.Sets());
     return false;
@@ -122,7 +131,7 @@ bool Search(const TDigitBoard& board, TWatch& watch, bool top) {
     if (top) watch.KeepLast(work.Sets());
     return false;
   }
-  const int index = ChooseIndex(work.Sets());
+  const int index = ChooseIndex(work);
   if (index < 0) {
     watch.KeepLast(work.Sets());
     return true;
@@ -164,7 +173,8 @@ bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
 TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker) {
   TSearchOutcome outcome;
   TCountWatch watch(ticker, outcome);
-  outcome.solved = Search(TDigitBoard(sets), watch, true);
+  outcome.solved = TUnwatchedBoard::Takes(sets) ? Search(TUnwatchedBoard(sets), watch, true)
+                                            : Search(TDigitBoard(sets), watch, true);
   return outcome;
 }
 
