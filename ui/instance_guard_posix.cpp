@@ -60,13 +60,14 @@ TGuardAddress GuardAddress(const char* name) {
 
 // True when the socket bound to guard's name belongs to a process of this user. Nobody
 // accepts the connection: it waits in the holder's queue, which a connect never waits on.
-// A queue filled by thousands of probes counts as held: some copy is clearly running.
+// A full queue tells nothing of its owner, and another user can fill one on purpose to keep
+// this user's copies from starting, so it does not count as held.
 bool HeldByThisUser(const TGuardAddress& guard) {
   const TSocket probe(SOCK_NONBLOCK);
   if (probe.get() < 0) return false;
   if (::connect(probe.get(), reinterpret_cast<const sockaddr*>(&guard.address), guard.length) !=
       0) {
-    return errno == EAGAIN;
+    return false;
   }
   ucred holder{};
   socklen_t size = sizeof holder;

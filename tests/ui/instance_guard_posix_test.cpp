@@ -1,6 +1,14 @@
 // The guard is one per user: the environment does not change it, and other users' copies
 // neither take nor block it.
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFileInfo>
@@ -8,8 +16,11 @@
 #include <QTest>
 
 #include "guard_holder.h"
+#include "ui/instance_guard.h"
 
 namespace nonagrid::test {
+
+constexpr uid_t kNobody = 65534;
 
 class InstanceGuardPosixTest : public QObject {
   Q_OBJECT
@@ -18,6 +29,7 @@ class InstanceGuardPosixTest : public QObject {
   void runtimeDirectoryDoesNotMatter_data();
   void runtimeDirectoryDoesNotMatter();
   void guardsOfOtherUsersDoNotInterfere();
+  void anotherUsersFullQueueDoesNotBlock();
 };
 
 // "temporary" stands for a fresh folder of the test's own.
@@ -50,7 +62,6 @@ class OtherUserHolder : public Holder {
  public:
   OtherUserHolder() {
     setChildProcessModifier([] {
-      constexpr uid_t kNobody = 65534;
       if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
     });
   }
@@ -72,6 +83,64 @@ void InstanceGuardPosixTest::guardsOfOtherUsersDoNotInterfere() {
   QCOMPARE(mine.takeGuard({}), QByteArray("taken"));
   OtherUserHolder theirs;
   QCOMPARE(theirs.takeGuard({}), QByteArray("taken"));
+}
+
+// The abstract address the guard of user goes by.
+struct GuardAddress {
+  sockaddr_un address{};
+  socklen_t length = 0;
+};
+
+GuardAddress AddressOfGuard(uid_t user) {
+  const std::string name =
+      std::string(nonagrid::kInstanceGuardName) + " - user " + std::to_string(user);
+  GuardAddress guard;
+  guard.address.sun_family = AF_UNIX;
+  std::memcpy(guard.address.sun_path + 1, name.data(), name.size());
+  guard.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  return guard;
+}
+
+// Binds, as nobody, the address of another user's guard, and fills the socket's queue so
+// that every connect to it fails; tells the parent through ready once done, then waits to
+// be killed. Runs in a forked child: system calls only.
+[[noreturn]] void SquatOnGuard(const GuardAddress& guard, int ready) {
+  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+  const auto* address = reinterpret_cast<const sockaddr*>(&guard.address);
+  const socklen_t length = guard.length;
+  const int squatter = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (::bind(squatter, address, length) != 0 || ::listen(squatter, 0) != 0) {
+    ::_exit(4);
+  }
+  for (int probes = 0; probes < 64; ++probes) {
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (::connect(probe, address, length) != 0 && errno == EAGAIN) {
+      [[maybe_unused]] const ssize_t written = ::write(ready, "q", 1);
+      ::pause();
+    }
+  }
+  ::_exit(5);
+}
+
+// The guard's name is open to every user; one who takes it first and fills its queue must
+// not keep this user's copies from starting.
+void InstanceGuardPosixTest::anotherUsersFullQueueDoesNotBlock() {
+  if (::geteuid() != 0) QSKIP("another user's socket can only be made by root");
+  const GuardAddress guard = AddressOfGuard(::getuid());
+  int ready[2];
+  QCOMPARE(::pipe(ready), 0);
+  const pid_t squatter = ::fork();
+  if (squatter == 0) SquatOnGuard(guard, ready[1]);
+  ::close(ready[1]);
+  char byte = 0;
+  const bool squatting = ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  Holder mine;
+  const QByteArray answer = squatting ? mine.takeGuard({}) : QByteArray();
+  ::kill(squatter, SIGKILL);
+  ::waitpid(squatter, nullptr, 0);
+  QVERIFY2(squatting, "the user nobody could not fill the guard's queue");
+  QCOMPARE(answer, QByteArray("taken"));
 }
 
 }  // namespace nonagrid::test
