@@ -1,5 +1,5 @@
 // The same file is the same volume serial number and file index.
-#include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include <windows.h>
@@ -8,14 +8,6 @@
 
 namespace nonagrid {
 namespace {
-
-std::wstring Wide(const std::string& utf8) {
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
 
 bool SameFile(HANDLE one, HANDLE other) {
   BY_HANDLE_FILE_INFORMATION a{};
@@ -36,11 +28,13 @@ bool IsStandardOutputFile(const std::string& name) {
   if (name == "-") {
     return SameFile(GetStdHandle(STD_INPUT_HANDLE), output);
   }
+  // The name is UTF-8, and a path made from a u8string holds it as Windows' UTF-16.
+  const std::filesystem::path path(std::u8string(name.begin(), name.end()));
   // Asking for no access at all is enough to read the file's identity, and is granted
   // whatever the file's sharing mode.
   const HANDLE input =
-      CreateFileW(Wide(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (input == INVALID_HANDLE_VALUE) {
     return false;
   }
