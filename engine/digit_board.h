@@ -119,6 +119,10 @@ class TDigitBoard {
   // not Possible(). Without a contradiction elimination ends on the same board whatever
   // order it deletes digits in, so it goes fixed cell by fixed cell rather than in sweeps.
   bool ReduceUnlessContradictory();
+  // Its two steps: elimination in any order, false on a contradiction, and then the
+  // hidden-single pass.
+  bool EliminateUnlessContradictory();
+  void FixHiddenSingles();
   // Narrows as Reduce does, eliminating in the sweeps' order from the start.
   void ReduceInSweepOrder();
 
@@ -130,11 +134,9 @@ class TDigitBoard {
   // Narrows the cell to set, a subset of what it holds.
   void Narrow(int index, TDigitSet set);
   void MarkFixed(int index);
-  // Both end with no open cell holding the digit of a fixed peer; the first in the sweeps'
-  // order, the second in any order, giving up on a contradiction.
+  // Ends with no open cell holding the digit of a fixed peer, as
+  // EliminateUnlessContradictory does without a contradiction, in the sweeps' order.
   void EliminateInSweepOrder();
-  bool EliminateUnlessContradictory();
-  void FixHiddenSingles();
 
   TDigitSets sets_;
   // The digits of the fixed cells of each unit.

@@ -106,26 +106,29 @@ int ChooseIndex(const TUnwatchedBoard& board) {
   return pair >= 0 ? pair : ChooseIndex(board.Sets());
 }
 
-// top: the level the search started with, whose boards may be the last shown. TLevel is
-// TDigitBoard, or TUnwatchedBoard where nobody watches and the board can be held so.
+// A level of the search. given is its board as it was given, and work a copy of it to
+// narrow, except below the top where nobody watches: there given is only counted as shown,
+// so the level may narrow the board it was given in place. top: the level the search started
+// with, whose boards may be the last shown. TLevel is TDigitBoard, or TUnwatchedBoard where
+// nobody watches and the board can be held so.
 template <class TLevel, class TWatch>
-bool Search(const TLevel& board, TWatch& watch, bool top) {
-  TLevel work = board;
+bool Level(const TLevel& given, TLevel& work, TWatch& watch, bool top);
+
+// Descends into the level below, given work, which the level above has no more use for.
+template <class TLevel, class TWatch>
+bool Descend(TLevel& work, TWatch& watch) {
   if constexpr (TWatch::kSeesEveryBoard) {
-    // About half the levels of a search end on a contradiction, where the board the sweeps
-    // leave depends on their order: eliminating in any order first would mostly be wasted.
-    work.ReduceInSweepOrder();
-  } else if (!work.ReduceUnlessContradictory()) {
-    // Below the top the level above shows its own board next, so this one's contents are
-    // never seen; at the top it is the last board shown.
-    if (top) {
-      TDigitBoard replay(board.Sets());
-      replay.ReduceInSweepOrder();
-      watch.KeepLast(replay.Sets());
-    }
-    watch.Show(work.Sets());
-    return false;
+    TLevel copy = work;
+    return Level(work, copy, watch, false);
+  } else {
+    return Level(work, work, watch, false);
   }
+}
+
+// The rest of a level once work is narrowed: shows it and, unless that settles the search,
+// tries each digit of the chosen cell, the first on work and the others on retry.
+template <class TLevel, class TWatch>
+bool Branch(const TLevel& given, const TLevel& retry, TLevel& work, TWatch& watch, bool top) {
   watch.Show(work.Sets());
   if (!work.Possible()) {
     if (top) watch.KeepLast(work.Sets());
@@ -145,16 +148,49 @@ bool Search(const TLevel& board, TWatch& watch, bool top) {
     left &= static_cast<TDigitSet>(left - 1);
     work.Fix(index, digit);
     watch.ShowGuess(index, digit);
-    if (Search(work, watch, false)) return true;
+    if (Descend(work, watch)) return true;
     watch.Colour(c, r, kBlack);
-    // The next digit is tried on the board as it was given; after the last one that board
-    // is only shown.
-    if (left != 0) work = board;
-    watch.Show(board.Sets());
+    if (left != 0) work = retry;
+    watch.Show(given.Sets());
   }
   watch.Colour(c, r, kBlack);
-  if (top) watch.KeepLast(board.Sets());
+  if (top) watch.KeepLast(given.Sets());
   return false;
+}
+
+// After the first digit, the rules try each digit on the level's board as it was given. Where
+// nobody watches, the level tries it on that board after elimination instead, which the
+// level below then narrows to the same board or to a contradiction all the same
+// (docs/design.md), without eliminating again what this level has eliminated already.
+template <class TLevel, class TWatch>
+bool Level(const TLevel& given, TLevel& work, TWatch& watch, bool top) {
+  if constexpr (TWatch::kSeesEveryBoard) {
+    // About half the levels of a search end on a contradiction, where the board the sweeps
+    // leave depends on their order: eliminating in any order first would mostly be wasted.
+    work.ReduceInSweepOrder();
+    return Branch(given, given, work, watch, top);
+  } else {
+    if (!work.EliminateUnlessContradictory()) {
+      // Below the top the level above shows its own board next, so this one's contents are
+      // never seen; at the top it is the last board shown.
+      if (top) {
+        TDigitBoard replay(given.Sets());
+        replay.ReduceInSweepOrder();
+        watch.KeepLast(replay.Sets());
+      }
+      watch.Show(work.Sets());
+      return false;
+    }
+    const TLevel eliminated = work;
+    work.FixHiddenSingles();
+    return Branch(given, eliminated, work, watch, top);
+  }
+}
+
+template <class TLevel, class TWatch>
+bool Search(const TLevel& board, TWatch& watch) {
+  TLevel work = board;
+  return Level(board, work, watch, true);
 }
 
 }  // namespace
@@ -167,14 +203,14 @@ void ReduceDigitSets(TDigitSets& sets) {
 
 bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
   TViewWatch watch(sets, view);
-  return Search(TDigitBoard(sets), watch, true);
+  return Search(TDigitBoard(sets), watch);
 }
 
 TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker) {
   TSearchOutcome outcome;
   TCountWatch watch(ticker, outcome);
-  outcome.solved = TUnwatchedBoard::Takes(sets) ? Search(TUnwatchedBoard(sets), watch, true)
-                                            : Search(TDigitBoard(sets), watch, true);
+  outcome.solved = TUnwatchedBoard::Takes(sets) ? Search(TUnwatchedBoard(sets), watch)
+                                            : Search(TDigitBoard(sets), watch);
   return outcome;
 }
 

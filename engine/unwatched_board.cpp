@@ -55,17 +55,11 @@ void TUnwatchedBoard::Fix(int index, TDigitSet digit) {
   unpropagated_.Add(index);
 }
 
-bool TUnwatchedBoard::ReduceUnlessContradictory() {
-  if (!Eliminate()) return false;
-  FixHiddenSingles();
-  return true;
-}
-
 // Each fixed cell takes its digit from the peers holding it, and those left with one digit
 // are fixed cells of their own to take theirs. Whatever the order, the board ends with an
 // emptied cell exactly when a contradiction arises on the way (two fixed peers holding one
 // digit empty one another), so that is all there is to look for.
-bool TUnwatchedBoard::Eliminate() {
+bool TUnwatchedBoard::EliminateUnlessContradictory() {
   if (!possible_) return false;
   // The fixed cells still to give up their digits, cells 0-63 and 64-80.
   std::uint64_t queue[2] = {unpropagated_.Word(0), unpropagated_.Word(1)};
@@ -101,21 +95,21 @@ bool TUnwatchedBoard::Eliminate() {
       high &= inLow ? ~std::uint64_t{0} : high - 1;
       const auto set = static_cast<TDigitSet>(sets_[peer] & ~digit);
       sets_[peer] = set;
-      queue[inLow ? 0 : 1] |= std::uint64_t{!HasTwoOrMore(set)} << bit;
+      const std::uint64_t single = std::uint64_t{!HasTwoOrMore(set)} << bit;
+      queue[0] |= inLow ? single : 0;
+      queue[1] |= inLow ? 0 : single;
       emptied |= set == 0;
     }
     if (emptied) return possible_ = false;
   }
 }
 
+// Elimination left no fixed cell's digit with a peer, so a fixed peer holding the digit
+// can only be one this pass fixed, and those are the unpropagated cells.
 void TUnwatchedBoard::FixHidden(int index, TDigitSet digit) {
+  const TCellMask fixedHere = unpropagated_;
   Fix(index, digit);
-  const TCellMask holding = kPeerMask[index] & holders_[Digit(digit)];
-  for (int word = 0; word < 2; ++word) {
-    for (std::uint64_t left = holding.Word(word); left != 0; left &= left - 1) {
-      if (IsSingle(sets_[64 * word + std::countr_zero(left)])) possible_ = false;
-    }
-  }
+  possible_ &= (kPeerMask[index] & holders_[Digit(digit)] & fixedHere).Empty();
 }
 
 namespace {

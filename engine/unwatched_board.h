@@ -6,15 +6,25 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
+
+#include <emmintrin.h>  // SSE2, which every x86-64 processor has
 
 #include "engine/digit_board.h"
 #include "engine/digit_sets.h"
 
 namespace nonagrid {
 
-class TUnwatchedBoard {
+class alignas(16) TUnwatchedBoard {
  public:
   explicit TUnwatchedBoard(const TDigitSets& sets);
+  // A search copies a board about twice a level. A plain copy of this size is a string
+  // move, which takes longer to start than 16-byte moves take to finish.
+  TUnwatchedBoard(const TUnwatchedBoard& other) { CopyFrom(other); }
+  TUnwatchedBoard& operator=(const TUnwatchedBoard& other) {
+    CopyFrom(other);
+    return *this;
+  }
 
   // Whether the board can be held: no cell may hold the digit 0.
   static bool Takes(const TDigitSets& sets);
@@ -27,13 +37,24 @@ class TUnwatchedBoard {
   int FirstPair() const;
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // Narrows as TDigitBoard::ReduceUnlessContradictory does: false, and a board only fit to
-  // be thrown away, when elimination meets a contradiction.
-  bool ReduceUnlessContradictory();
+  // The two steps of TDigitBoard::ReduceUnlessContradictory, with the same outcome:
+  // elimination, false with a board only fit to be thrown away when it meets a
+  // contradiction, and then, only right after an elimination that returned true, the
+  // hidden-single pass.
+  bool EliminateUnlessContradictory();
+  void FixHiddenSingles();
 
  private:
-  bool Eliminate();
-  void FixHiddenSingles();
+  void CopyFrom(const TUnwatchedBoard& other) {
+    static_assert(sizeof(TUnwatchedBoard) % sizeof(__m128i) == 0);
+    static_assert(std::is_trivially_copyable_v<TDigitSets> &&
+                  std::is_trivially_copyable_v<TCellMask>);
+    auto* to = reinterpret_cast<__m128i*>(this);
+    const auto* from = reinterpret_cast<const __m128i*>(&other);
+    for (std::size_t k = 0; k < sizeof(TUnwatchedBoard) / sizeof(__m128i); ++k) {
+      _mm_store_si128(to + k, _mm_load_si128(from + k));
+    }
+  }
   // Fixes a cell found by the hidden-single pass, noting whether a peer holds its digit
   // fixed already.
   void FixHidden(int index, TDigitSet digit);
