@@ -14,6 +14,7 @@ namespace nonagrid {
 namespace {
 
 constexpr std::size_t kMaxClaim = 32;
+constexpr std::size_t kWriteBatch = 16;
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 
 struct TSlot {
@@ -183,6 +184,9 @@ class TRun {
   }
 
   void WaitForRoom(std::unique_lock<std::mutex>& lock, std::size_t index, std::size_t bytes) {
+    if (!HasRoom(index, bytes)) {
+      frontChanged_.notify_one();  // only writing out makes room
+    }
     roomFreed_.wait(lock, [&] { return stopping_ || HasRoom(index, bytes); });
   }
 
@@ -256,8 +260,28 @@ class TRun {
     if (tasks_.finished) {
       tasks_.finished(slot.task.mark);
     }
-    if (index == head_) {
+    if (FrontWorthWriting()) {
       frontChanged_.notify_one();
+    }
+    return true;
+  }
+
+  // Whether to wake the calling thread to write out the done puzzles at the front. Waking
+  // it for every puzzle costs more than solving a small one, so it is woken once several
+  // are done in a row, or when the workers are close to running out of puzzles (so a slow
+  // input still gets each result at once); otherwise it finds them at its next tick.
+  bool FrontWorthWriting() const {
+    if (!slots_.front().done) {
+      return false;
+    }
+    if (nextClaim_ + static_cast<std::size_t>(std::max(1, limits_.jobs)) >= End()) {
+      return true;
+    }
+    const std::size_t batch = std::min(kWriteBatch, slots_.size());
+    for (std::size_t k = 1; k < batch; ++k) {
+      if (!slots_[k].done) {
+        return false;
+      }
     }
     return true;
   }
