@@ -13,15 +13,7 @@ file=${2:-$(dirname "$0")/data/top1465.txt}
 rounds=${3:-15}
 jobs=${4:-2}
 
-# Prints "wall cpu" in seconds for one run of the command, its output thrown away.
-timed() {
-  local TIMEFORMAT='%R %U %S'
-  local times
-  times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
-  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
-}
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "$0")/timing.sh"
 
 one_wall=() one_cpu=() many_wall=() many_cpu=()
 echo "$file: $rounds rounds, --jobs $jobs against --jobs 1"

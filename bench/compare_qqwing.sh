@@ -26,15 +26,7 @@ if ! command -v qqwing >/dev/null 2>&1; then
   exit 0
 fi
 
-# Prints "wall cpu" in seconds for one run of the command, its output thrown away.
-timed() {
-  local TIMEFORMAT='%R %U %S'
-  local times
-  times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
-  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$times"
-}
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "$0")/timing.sh"
 
 ours_wall=() ours_cpu=() theirs_wall=() theirs_cpu=()
 echo "$file: $(grep -c '^[0-9.]' "$file") puzzles, $rounds rounds"
