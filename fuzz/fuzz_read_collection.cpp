@@ -16,6 +16,7 @@
 
 #include "puzzle_file/collection_line_reader.h"
 #include "puzzle_file/text_puzzle_reader.h"
+#include "tests/support/trickle_buffer.h"
 
 namespace {
 
@@ -77,25 +78,6 @@ TEvents ReadSplit(std::string_view bytes, TTextFormat format) {
   Drain(reader, events);
   return events;
 }
-
-// Gives one byte a read and never tells of more, as a slow pipe does.
-class TTrickleBuffer : public std::streambuf {
- public:
-  explicit TTrickleBuffer(std::string_view text) : text_(text) {}
-
- protected:
-  int_type underflow() override {
-    if (next_ == text_.size()) return traits_type::eof();
-    current_ = text_[next_++];
-    setg(&current_, &current_, &current_ + 1);
-    return traits_type::to_int_type(current_);
-  }
-
- private:
-  std::string_view text_;
-  std::size_t next_ = 0;
-  char current_ = 0;
-};
 
 // The cells of an event "LINE:CELLS".
 std::string CellsOf(const std::string& event) { return event.substr(event.find(':') + 1); }
@@ -159,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::stringbuf whole{std::string(bytes)};
   const TEvents streamed = ReadStream(whole, format);
-  TTrickleBuffer trickle(bytes);
+  nonagrid::test::TTrickleBuffer trickle{std::string(bytes)};
   if (ReadStream(trickle, format) != streamed || ReadSplit(bytes, format) != streamed) {
     std::abort();
   }

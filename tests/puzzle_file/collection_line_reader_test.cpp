@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
+#include "tests/support/trickle_buffer.h"
 
 namespace nonagrid::test {
 namespace {
@@ -51,29 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TSplitCase{
                           "NulBytes", std::string("a\0b\rc", 5), {std::string("a\0b", 3), "c"}}),
     TCaseName());
-
-// A stream buffer that gives its text one byte a read and tells nothing of what follows,
-// as a slow pipe does.
-class TTrickleBuffer : public std::streambuf {
- public:
-  explicit TTrickleBuffer(std::string text) : text_(std::move(text)) {}
-  void Append(const std::string& more) { text_ += more; }
-
- protected:
-  int_type underflow() override {
-    if (next_ == text_.size()) {
-      return traits_type::eof();
-    }
-    current_ = text_[next_++];
-    setg(&current_, &current_, &current_ + 1);
-    return traits_type::to_int_type(current_);
-  }
-
- private:
-  std::string text_;
-  std::size_t next_ = 0;
-  char current_ = 0;
-};
 
 // After "a\r" the reader cannot know whether a LF follows; it must return the line instead of
 // waiting, and take the LF as part of that line end when it comes.

@@ -50,10 +50,8 @@ class StartupTest : public QObject {
   void secondCopyOnlyShowsItsMessage();
   void killedCopyLetsTheNextOneStart();
   void closingTheWindowExitsWithZero();
-  void closingDuringSearchExitsWithZero_data();
-  void closingDuringSearchExitsWithZero();
-  void terminationSignalExitsWithZero_data();
-  void terminationSignalExitsWithZero();
+  void endingExitsWithZero_data();
+  void endingExitsWithZero();
   void terminationSignalCancelsTheSaveDialog();
 
  private:
@@ -192,12 +190,6 @@ bool StartupTest::waitForChange(unsigned long window, const QRect& area,
   return false;
 }
 
-void StartupTest::closingDuringSearchExitsWithZero_data() {
-  QTest::addColumn<int>("speed");
-  QTest::newRow("speed 0: no wait between boards") << 0;
-  QTest::newRow("speed 20: 200 ms a board") << 20;
-}
-
 bool StartupTest::startEndlessSearch(const QProcess& program, unsigned long id, int speed) {
   const QByteArray emptyGrid = waitForSteadyPicture(id, kGridArea);
 
@@ -243,23 +235,11 @@ void StartupTest::expectEndWithZeroAndNoMessage(QProcess& program) {
   QCOMPARE(program.exitCode(), 0);
 }
 
-// Types a puzzle whose search never ends in time, starts it, and closes the window while
-// it runs: the program must end at once, with exit code 0 and no result message.
-void StartupTest::closingDuringSearchExitsWithZero() {
-  QFETCH(int, speed);
-  QTemporaryDir runtimeDir;
-  ProgramCopy program;
-  start(program, runtimeDir);
-  const std::optional<TopWindow> window = waitForMainWindow(program);
-  QVERIFY(window);
-  QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
-  client_->requestClose(window->id);
-  expectEndWithZeroAndNoMessage(program);
-}
-
-void StartupTest::terminationSignalExitsWithZero_data() {
-  QTest::addColumn<int>("signal");
-  QTest::addColumn<int>("speed");  // of the search under way; -1 for none
+void StartupTest::endingExitsWithZero_data() {
+  QTest::addColumn<int>("signal");  // 0 for the window's close button
+  QTest::addColumn<int>("speed");   // of the search under way; -1 for none
+  QTest::newRow("close at speed 0: no wait between boards") << 0 << 0;
+  QTest::newRow("close at speed 20: 200 ms a board") << 0 << 20;
   QTest::newRow("SIGTERM idle") << SIGTERM << -1;
   QTest::newRow("SIGHUP idle") << SIGHUP << -1;
   QTest::newRow("SIGINT idle") << SIGINT << -1;
@@ -268,9 +248,10 @@ void StartupTest::terminationSignalExitsWithZero_data() {
   QTest::newRow("SIGINT at speed 0") << SIGINT << 0;
 }
 
-// A signal that asks the program to end is a request to close: exit code 0 and no
-// message, as closing the window gives, idle or during a search.
-void StartupTest::terminationSignalExitsWithZero() {
+// Closing the window, or a signal that asks the program to end, idle or during a search
+// that never ends in time: the program must end at once, with exit code 0 and no result
+// message.
+void StartupTest::endingExitsWithZero() {
   QFETCH(int, signal);
   QFETCH(int, speed);
   QTemporaryDir runtimeDir;
@@ -281,11 +262,14 @@ void StartupTest::terminationSignalExitsWithZero() {
   if (speed >= 0) {
     QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
   }
-  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+  if (signal == 0) {
+    client_->requestClose(window->id);
+  } else {
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+  }
   expectEndWithZeroAndNoMessage(program);
 }
 
-// The Save dialog is cancelled, so nothing is written, and the program ends with 0.
 void StartupTest::terminationSignalCancelsTheSaveDialog() {
   QTemporaryDir runtimeDir;
   QTemporaryDir workingDir;
