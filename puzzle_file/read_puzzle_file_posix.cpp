@@ -8,23 +8,10 @@
 
 #include "puzzle_file/fd_read_buffer.h"
 #include "puzzle_file/read_puzzle_file.h"
+#include "puzzle_file/scoped_fd.h"
 
 namespace nonagrid {
 namespace {
-
-class TScopedFd {
- public:
-  explicit TScopedFd(int fd) : fd_(fd) {}
-  ~TScopedFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TScopedFd(const TScopedFd&) = delete;
-  TScopedFd& operator=(const TScopedFd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Opening without O_NONBLOCK would wait for a writer when the path names a FIFO. The file
 // type is then checked on the opened descriptor, so it cannot be swapped in between.

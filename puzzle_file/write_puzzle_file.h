@@ -19,15 +19,12 @@ struct TPuzzleWriteResult {
   std::string ErrorText() const { return FileErrorText(error, row, column); }
 };
 
-// Replaces the file at path (UTF-8) with the grid, atomically: the old file survives any
-// failure untouched and no temporary file is left behind. A grid with a cell that is not
-// exactly one space or one digit 0-9 is refused before the disk is touched, with
-// kUnsaveableCell and the first such cell in the order the file is written; any
-// input/output failure gives kFileAccess. Saving needs write access to the folder, not only
-// to the file, and an existing path that is not a regular file (a device, a FIFO, a folder)
-// is not replaced. A path that is a symbolic link replaces the file the link leads to, and
-// the link stays; a link planted by another user in a shared sticky folder is refused with
-// kFileAccess before anything is written (see save_target.h).
+// Replaces the file at path (UTF-8) with the grid, atomically, as ReplaceFile does
+// (replace_file.h): the old file survives any failure untouched and no temporary file is left
+// behind; a symbolic link replaces the file it leads to, and a link another user planted in
+// a shared sticky folder is refused. A grid with a cell that is not exactly one space or one
+// digit 0-9 is refused before the disk is touched, with kUnsaveableCell and the first such
+// cell in the order the file is written; any input/output failure gives kFileAccess.
 TPuzzleWriteResult WritePuzzleFile(const std::string& path, const TCellTexts& texts);
 
 }  // namespace nonagrid
