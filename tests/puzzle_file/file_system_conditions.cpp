@@ -5,8 +5,10 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +94,14 @@ std::string RunChild(const std::string& mount_point, std::size_t size_bytes,
   }
 }
 
+// For good: the real, effective and saved ids all change, so no right of root is left.
+bool BecomeUser(uid_t uid) {
+  const gid_t gid = static_cast<gid_t>(uid);
+  return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+}
+
+constexpr char kProtectedSymlinks[] = "/proc/sys/fs/protected_symlinks";
+
 }  // namespace
 
 ScopedOrdinaryUser::ScopedOrdinaryUser() : was_root_(::geteuid() == 0) {
@@ -115,32 +125,83 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit() {
   std::signal(SIGXFSZ, saved_handler_);
 }
 
-PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
-                                      const std::function<std::string()>& check) {
+std::optional<std::string> RunInChildProcess(const std::function<std::string()>& work) {
   int channel[2];
-  if (::pipe2(channel, O_CLOEXEC) != 0) return {false, ErrorText("pipe"), {}};
+  if (::pipe2(channel, O_CLOEXEC) != 0) return std::nullopt;
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(channel[0]);
     ::close(channel[1]);
-    return {false, ErrorText("fork"), {}};
+    return std::nullopt;
   }
   if (child == 0) {
     ::close(channel[0]);
-    const bool reported = WriteAll(channel[1], RunChild(mount_point, size_bytes, check));
-    ::_exit(reported ? 0 : 1);
+    std::string report;
+    try {
+      report = work();
+    } catch (const std::exception& error) {
+      report = std::string("exception: ") + error.what();
+    }
+    ::_exit(WriteAll(channel[1], report) ? 0 : 1);
   }
   ::close(channel[1]);
-  const std::string report = ReadAll(channel[0]);
+  std::string report = ReadAll(channel[0]);
   ::close(channel[0]);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty()) {
-    return {true, {}, "the child process ended abnormally"};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return report;
+}
+
+std::string RunAsUser(uid_t uid, const std::function<std::string()>& work) {
+  const std::optional<std::string> report = RunInChildProcess([&] {
+    if (!BecomeUser(uid)) return ErrorText("becoming another user");
+    return work();
+  });
+  return report ? *report : "the child process ended abnormally";
+}
+
+TBackgroundLoop::TBackgroundLoop(uid_t uid, const std::function<void()>& step) {
+  const pid_t parent = ::getpid();
+  child_ = ::fork();
+  if (child_ != 0) return;
+  // Goes with the test even if the test dies before it can end it.
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent || !BecomeUser(uid)) {
+    ::_exit(1);
   }
-  if (report[0] == 'N') return {false, report.substr(1), {}};
-  return {true, {}, report.substr(1)};
+  for (;;) step();
+}
+
+TBackgroundLoop::~TBackgroundLoop() {
+  if (child_ <= 0) return;
+  ::kill(child_, SIGKILL);
+  while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+ScopedProtectedSymlinks::ScopedProtectedSymlinks(int value) {
+  const int fd = ::open(kProtectedSymlinks, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  saved_ = ReadAll(fd);
+  ::close(fd);
+  if (saved_.empty()) return;
+  changed_ = std::stoi(saved_) != value;
+  ok_ = !changed_ || WriteProcFile(kProtectedSymlinks, std::to_string(value));
+  changed_ = changed_ && ok_;
+}
+
+ScopedProtectedSymlinks::~ScopedProtectedSymlinks() {
+  if (changed_ && !WriteProcFile(kProtectedSymlinks, saved_)) std::abort();
+}
+
+PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
+                                      const std::function<std::string()>& check) {
+  const std::optional<std::string> report =
+      RunInChildProcess([&] { return RunChild(mount_point, size_bytes, check); });
+  if (!report || report->empty()) return {true, {}, "the child process ended abnormally"};
+  if (report->front() == 'N') return {false, report->substr(1), {}};
+  return {true, {}, report->substr(1)};
 }
 
 }  // namespace nonagrid::test

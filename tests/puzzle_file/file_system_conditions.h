@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -46,6 +47,47 @@ struct PrivateTmpfsOutcome {
   bool mounted = false;
   std::string setup_problem;  // why the tmpfs could not be mounted
   std::string failure;        // what check reported; empty if all was well
+};
+
+// Runs work in a forked child process and gives back the text it returned; nothing if the
+// child ended abnormally. work must not use the test framework's checks.
+std::optional<std::string> RunInChildProcess(const std::function<std::string()>& work);
+
+// Runs work in a child process that has become the user uid (its group the same number):
+// a real second user, without root's rights. Gives back what work returned, or what went
+// wrong starting it.
+std::string RunAsUser(uid_t uid, const std::function<std::string()>& work);
+
+// A child process, running as the user uid, that repeats step until the object goes.
+class TBackgroundLoop {
+ public:
+  TBackgroundLoop(uid_t uid, const std::function<void()>& step);
+  ~TBackgroundLoop();
+  TBackgroundLoop(const TBackgroundLoop&) = delete;
+  TBackgroundLoop& operator=(const TBackgroundLoop&) = delete;
+
+  bool ok() const { return child_ > 0; }
+
+ private:
+  pid_t child_ = -1;
+};
+
+// While alive, the kernel's fs.protected_symlinks setting is value; the setting it had is
+// put back after. Not ok where it is not value already and cannot be changed (not root, or
+// read-only in a container).
+class ScopedProtectedSymlinks {
+ public:
+  explicit ScopedProtectedSymlinks(int value);
+  ~ScopedProtectedSymlinks();
+  ScopedProtectedSymlinks(const ScopedProtectedSymlinks&) = delete;
+  ScopedProtectedSymlinks& operator=(const ScopedProtectedSymlinks&) = delete;
+
+  bool ok() const { return ok_; }
+
+ private:
+  std::string saved_;
+  bool changed_ = false;
+  bool ok_ = false;
 };
 
 // Runs check in a child process that has its own mount namespace with a tmpfs of

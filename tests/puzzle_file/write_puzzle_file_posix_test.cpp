@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "file_system_conditions.h"
+#include "link_swap_race.h"
 #include "puzzle_file/write_puzzle_file.h"
 #include "puzzle_grids.h"
 #include "tests/support/scratch_folder.h"
@@ -45,6 +47,66 @@ TEST(WritePuzzleFileTest, WritesThroughASymbolicLink) {
   EXPECT_EQ(ReadBytes(folder.Path("puzzle.txt")), kOtherFile);
 }
 
+// A name to save to, and the file the kernel would write for it.
+struct WalkCase {
+  std::string name;
+  // Makes the folder's contents and gives the path to save to.
+  std::function<std::string(const TScratchFolder&)> prepare;
+  std::string written;  // in the folder
+};
+
+void PrintTo(const WalkCase& param, std::ostream* out) { *out << param.name; }
+
+class SaveWalkTest : public ::testing::TestWithParam<WalkCase> {};
+
+// The name is followed part by part as the kernel follows it: "." and "..", repeated
+// slashes, links to folders on the way, ".." after such a link (the folder above the
+// link's target), and chains of links relative to where each link lies.
+TEST_P(SaveWalkTest, WritesWhereTheKernelWould) {
+  const TScratchFolder folder;
+  for (const char* name : {"a", "a/deep", "b"}) fs::create_directory(folder.Path(name));
+  const std::string path = GetParam().prepare(folder);
+  ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok());
+  EXPECT_EQ(ReadBytes(folder.Path(GetParam().written)), kOtherFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveWalkTest,
+    ::testing::Values(
+        WalkCase{"DotAndDotDot",
+                 [](const TScratchFolder& f) { return f.Path("a/./deep/../../b/puzzle.txt"); },
+                 "b/puzzle.txt"},
+        WalkCase{"RepeatedSlashes",
+                 [](const TScratchFolder& f) { return f.path() + "//b///puzzle.txt"; },
+                 "b/puzzle.txt"},
+        WalkCase{"LinkToAFolderOnTheWay",
+                 [](const TScratchFolder& f) {
+                   fs::create_symlink("b", f.Path("link"));
+                   return f.Path("link/puzzle.txt");
+                 },
+                 "b/puzzle.txt"},
+        WalkCase{"AbsoluteLinkToAFolderOnTheWay",
+                 [](const TScratchFolder& f) {
+                   fs::create_symlink(f.Path("b"), f.Path("link"));
+                   return f.Path("link/puzzle.txt");
+                 },
+                 "b/puzzle.txt"},
+        WalkCase{"DotDotAfterALink",
+                 [](const TScratchFolder& f) {
+                   fs::create_symlink("a/deep", f.Path("link"));
+                   return f.Path("link/../puzzle.txt");
+                 },
+                 "a/puzzle.txt"},
+        WalkCase{"ChainOfRelativeLinks",
+                 [](const TScratchFolder& f) {
+                   fs::create_symlink("../a/deep", f.Path("b/down"));
+                   fs::create_symlink("b/down/../up.txt", f.Path("start.txt"));
+                   fs::create_symlink("../end.txt", f.Path("a/up.txt"));
+                   return f.Path("start.txt");
+                 },
+                 "end.txt"}),
+    CaseName<WalkCase>);
+
 // A link another user may have planted in a shared folder such as /tmp, leading to a file of
 // the user's (or to where one would be created), and who follows it.
 struct LinkCase {
@@ -55,6 +117,8 @@ struct LinkCase {
   uid_t follower;  // root, or nobody (through ScopedOrdinaryUser)
   bool dangling;   // the link leads to a file that does not exist yet
   bool followed;   // saving writes the link's target; otherwise it is refused
+  // The link leads to the user's folder and is on the way to the name, not the name itself.
+  bool toFolder = false;
 };
 
 constexpr uid_t kRoot = 0;
@@ -63,18 +127,33 @@ constexpr uid_t kAnotherUser = 12345;
 
 void PrintTo(const LinkCase& param, std::ostream* out) { *out << param.name; }
 
-class WriteThroughLinkTest : public ::testing::TestWithParam<LinkCase> {};
+// A link case, and the kernel's own fs.protected_symlinks setting meanwhile.
+using LinkCaseUnderKernel = std::tuple<LinkCase, int>;
+
+std::string KernelRuleName(const ::testing::TestParamInfo<int>& info) {
+  return info.param != 0 ? "KernelRuleOn" : "KernelRuleOff";
+}
+
+std::string LinkCaseUnderKernelName(const ::testing::TestParamInfo<LinkCaseUnderKernel>& info) {
+  const auto& [link, kernel_rule] = info.param;
+  return link.name + "_" + KernelRuleName({kernel_rule, info.index});
+}
+
+class WriteThroughLinkTest : public ::testing::TestWithParam<LinkCaseUnderKernel> {};
 
 // The rule of the kernel's protected_symlinks, whatever the kernel's own setting: in a sticky
 // world-writable folder a link is followed only when the follower or the folder's owner owns
-// it.
+// it, whether it is the name saved to or a folder on the way there.
 TEST_P(WriteThroughLinkTest, FollowsOnlyTheLinksTheKernelWould) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
-  const LinkCase& link = GetParam();
+  const auto& [link, kernel_rule] = GetParam();
+  const ScopedProtectedSymlinks kernel(kernel_rule);
+  if (!kernel.ok()) GTEST_SKIP() << "cannot set fs.protected_symlinks here";
   const TScratchFolder folder;
   fs::create_directory(folder.Path("home"));
   ::chmod(folder.Path("home").c_str(), 0777);
-  const std::string target = folder.Path(link.dangling ? "home/planted.txt" : "home/notes.txt");
+  const std::string file = link.dangling ? "planted.txt" : "notes.txt";
+  const std::string target = folder.Path("home/" + file);
   if (!link.dangling) {
     WriteBytes(target, "the user's notes\n");
     ::chmod(target.c_str(), 0666);
@@ -83,9 +162,10 @@ TEST_P(WriteThroughLinkTest, FollowsOnlyTheLinksTheKernelWould) {
   fs::create_directory(shared);
   ASSERT_EQ(::chown(shared.c_str(), link.folderOwner, link.folderOwner), 0);
   ASSERT_EQ(::chmod(shared.c_str(), link.sticky ? 01777 : 0777), 0);
-  const std::string path = shared + "/mine.txt";
-  fs::create_symlink(target, path);
-  ASSERT_EQ(::lchown(path.c_str(), link.linkOwner, link.linkOwner), 0);
+  const std::string link_path = shared + (link.toFolder ? "/folder" : "/mine.txt");
+  fs::create_symlink(link.toFolder ? folder.Path("home") : target, link_path);
+  ASSERT_EQ(::lchown(link_path.c_str(), link.linkOwner, link.linkOwner), 0);
+  const std::string path = link.toFolder ? link_path + "/" + file : link_path;
   const auto before = Snapshot(folder.path());
 
   TPuzzleWriteResult result;
@@ -100,7 +180,7 @@ TEST_P(WriteThroughLinkTest, FollowsOnlyTheLinksTheKernelWould) {
   if (link.followed) {
     EXPECT_TRUE(result.ok()) << result.ErrorText();
     EXPECT_EQ(ReadBytes(target), kOtherFile);
-    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(fs::is_symlink(link_path));
   } else {
     EXPECT_EQ(result.error, TFileError::kFileAccess);
     EXPECT_EQ(Snapshot(folder.path()), before);
@@ -109,18 +189,30 @@ TEST_P(WriteThroughLinkTest, FollowsOnlyTheLinksTheKernelWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, WriteThroughLinkTest,
-    ::testing::Values(
-        LinkCase{"OthersLinkInStickyFolder", true, kRoot, kAnotherUser, kRoot, false, false},
-        LinkCase{"OthersDanglingLinkInStickyFolder", true, kRoot, kAnotherUser, kRoot, true, false},
-        LinkCase{"OthersLinkFollowedByOrdinaryUser", true, kRoot, kAnotherUser, kNobody, false,
-                 false},
-        LinkCase{"OwnLinkInStickyFolder", true, kRoot, kNobody, kNobody, false, true},
-        LinkCase{"OwnDanglingLinkInStickyFolder", true, kRoot, kRoot, kRoot, true, true},
-        LinkCase{"FolderOwnersLinkInStickyFolder", true, kAnotherUser, kAnotherUser, kRoot, false,
-                 true},
-        LinkCase{"OthersLinkInFolderThatIsNotSticky", false, kRoot, kAnotherUser, kRoot, false,
-                 true}),
-    CaseName<LinkCase>);
+    ::testing::Combine(::testing::Values(LinkCase{"OthersLinkInStickyFolder", true, kRoot,
+                                                  kAnotherUser, kRoot, false, false},
+                                         LinkCase{"OthersDanglingLinkInStickyFolder", true, kRoot,
+                                                  kAnotherUser, kRoot, true, false},
+                                         LinkCase{"OthersLinkFollowedByOrdinaryUser", true, kRoot,
+                                                  kAnotherUser, kNobody, false, false},
+                                         LinkCase{"OwnLinkInStickyFolder", true, kRoot, kNobody,
+                                                  kNobody, false, true},
+                                         LinkCase{"OwnDanglingLinkInStickyFolder", true, kRoot,
+                                                  kRoot, kRoot, true, true},
+                                         LinkCase{"FolderOwnersLinkInStickyFolder", true,
+                                                  kAnotherUser, kAnotherUser, kRoot, false, true},
+                                         LinkCase{"OthersLinkInFolderThatIsNotSticky", false, kRoot,
+                                                  kAnotherUser, kRoot, false, true},
+                                         LinkCase{"OthersFolderLinkInStickyFolder", true, kRoot,
+                                                  kAnotherUser, kRoot, false, false, true},
+                                         LinkCase{"OthersFolderLinkToNewFileInStickyFolder", true,
+                                                  kRoot, kAnotherUser, kRoot, true, false, true},
+                                         LinkCase{"OthersFolderLinkFollowedByOrdinaryUser", true,
+                                                  kRoot, kAnotherUser, kNobody, true, false, true},
+                                         LinkCase{"OwnFolderLinkInStickyFolder", true, kRoot,
+                                                  kNobody, kNobody, true, true, true}),
+                       ::testing::Values(0, 1)),
+    LinkCaseUnderKernelName);
 
 // Every link of a chain is checked, not only the name chosen.
 TEST(WritePuzzleFileTest, RefusesAPlantedLinkBehindAnOwnLink) {
@@ -214,11 +306,57 @@ INSTANTIATE_TEST_SUITE_P(
                                return f.Path("read-only/puzzle.txt");
                              },
                              TCondition::kOrdinaryUser},
+        // Write access to the folder alone does not replace a file its owner made read-only.
+        ConditionFailureCase{"ReadOnlyFile",
+                             [](const TScratchFolder& f) {
+                               fs::create_directory(f.Path("open"));
+                               ::chmod(f.Path("open").c_str(), 0777);
+                               const std::string path = OldPuzzleIn(f, "open/puzzle.txt");
+                               ::chmod(path.c_str(), 0444);
+                               return path;
+                             },
+                             TCondition::kOrdinaryUser},
+        ConditionFailureCase{"LinksInALoop",
+                             [](const TScratchFolder& f) {
+                               fs::create_symlink("second.txt", f.Path("first.txt"));
+                               fs::create_symlink("first.txt", f.Path("second.txt"));
+                               return f.Path("first.txt");
+                             }},
+        ConditionFailureCase{"LinkToAFolder",
+                             [](const TScratchFolder& f) {
+                               fs::create_directory(f.Path("folder"));
+                               fs::create_symlink("folder", f.Path("puzzle.txt"));
+                               return f.Path("puzzle.txt");
+                             }},
+        ConditionFailureCase{"NameEndsInASlash",
+                             [](const TScratchFolder& f) { return f.Path("puzzle.txt/"); }},
         // Writing stops part-way, as on a full disk or a medium pulled out.
         ConditionFailureCase{"WriteCutShort",
                              [](const TScratchFolder& f) { return OldPuzzleIn(f, "puzzle.txt"); },
                              TCondition::kFileSizeLimit}),
     CaseName<ConditionFailureCase>);
+
+class LinkSwapRaceTest : public ::testing::TestWithParam<int> {};
+
+// Another user swaps a link to a private file of the user's in and out at the name in a
+// shared sticky folder while the user saves there again and again: the link, seen or not
+// when the save looks, never redirects the write, whatever the kernel's own setting.
+TEST_P(LinkSwapRaceTest, NoSaveReachesTheFileBehindTheLink) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+  const ScopedProtectedSymlinks kernel(GetParam());
+  if (!kernel.ok()) GTEST_SKIP() << "cannot set fs.protected_symlinks here";
+  const TScratchFolder folder;
+  const TCellTexts texts = TextsFromRows(kOtherRows);
+  const TLinkSwapOutcome outcome =
+      RunLinkSwapRace(folder.path(), 3000,
+                      [&](const std::string& path) { return WritePuzzleFile(path, texts).ok(); });
+  ASSERT_EQ(outcome.problem, "");
+  EXPECT_EQ(outcome.written_through, 0);
+  EXPECT_EQ(outcome.left_mode_zero, 0);
+  EXPECT_LT(outcome.saved, outcome.saves) << "the link was never met";
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, LinkSwapRaceTest, ::testing::Values(0, 1), KernelRuleName);
 
 // Writes into a new file at path until the disk is full; false if it never is.
 bool FillUp(const std::string& path) {

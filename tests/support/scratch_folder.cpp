@@ -93,7 +93,8 @@ std::string Describe(const fs::directory_entry& entry) {
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    entries[fs::relative(entry.path(), folder).string()] = Describe(entry);
+    // fs::relative would follow a link, and key it by what it leads to.
+    entries[entry.path().lexically_relative(folder).string()] = Describe(entry);
   }
   return entries;
 }
