@@ -1,14 +1,21 @@
 #include "file_system_conditions.h"
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <grp.h>
+#include <iterator>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,16 +89,55 @@ std::string MountPrivateTmpfs(const std::string& mount_point, std::size_t size_b
   return {};
 }
 
-// The child's report: 'M' and the check's failure text, or 'N' and the setup problem.
-std::string RunChild(const std::string& mount_point, std::size_t size_bytes,
+// The child's report: 'S' and the check's failure text, or 'N' and the setup problem.
+std::string RunChild(const std::function<std::string()>& set_up,
                      const std::function<std::string()>& check) {
-  const std::string problem = MountPrivateTmpfs(mount_point, size_bytes);
+  const std::string problem = set_up();
   if (!problem.empty()) return "N" + problem;
   try {
-    return "M" + check();
+    return "S" + check();
   } catch (const std::exception& error) {
-    return std::string("M") + "exception: " + error.what();
+    return std::string("S") + "exception: " + error.what();
   }
+}
+
+ConditionOutcome RunUnderCondition(const std::function<std::string()>& set_up,
+                                   const std::function<std::string()>& check) {
+  const std::optional<std::string> report =
+      RunInChildProcess([&] { return RunChild(set_up, check); });
+  if (!report || report->empty()) return {true, {}, "the child process ended abnormally"};
+  if (report->front() == 'N') return {false, report->substr(1), {}};
+  return {true, {}, report->substr(1)};
+}
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kAuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t kAuditArch = 0;
+#endif
+
+// openat with O_TMPFILE's own bit in its flags fails with EOPNOTSUPP; all else passes.
+std::string ForbidUnnamedFiles() {
+  if (kAuditArch == 0) return "no seccomp filter for this processor";
+  constexpr std::uint32_t kFlagsOffset = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 0, 4),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 2),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsOffset),  // the low half, on little-endian
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, __O_TMPFILE & ~O_DIRECTORY, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    return ErrorText("setting a seccomp filter");
+  }
+  return {};
 }
 
 // For good: the real, effective and saved ids all change, so no right of root is left.
@@ -195,13 +241,13 @@ ScopedProtectedSymlinks::~ScopedProtectedSymlinks() {
   if (changed_ && !WriteProcFile(kProtectedSymlinks, saved_)) std::abort();
 }
 
-PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
-                                      const std::function<std::string()>& check) {
-  const std::optional<std::string> report =
-      RunInChildProcess([&] { return RunChild(mount_point, size_bytes, check); });
-  if (!report || report->empty()) return {true, {}, "the child process ended abnormally"};
-  if (report->front() == 'N') return {false, report->substr(1), {}};
-  return {true, {}, report->substr(1)};
+ConditionOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
+                                   const std::function<std::string()>& check) {
+  return RunUnderCondition([&] { return MountPrivateTmpfs(mount_point, size_bytes); }, check);
+}
+
+ConditionOutcome RunWithoutUnnamedFiles(const std::function<std::string()>& check) {
+  return RunUnderCondition(ForbidUnnamedFiles, check);
 }
 
 }  // namespace nonagrid::test

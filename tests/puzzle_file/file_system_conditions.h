@@ -43,9 +43,10 @@ class ScopedFileSizeLimit {
   void (*saved_handler_)(int) = nullptr;
 };
 
-struct PrivateTmpfsOutcome {
-  bool mounted = false;
-  std::string setup_problem;  // why the tmpfs could not be mounted
+// What a check run in a child process under a condition found.
+struct ConditionOutcome {
+  bool set_up = false;        // the condition could be set up
+  std::string setup_problem;  // why not
   std::string failure;        // what check reported; empty if all was well
 };
 
@@ -93,8 +94,13 @@ class ScopedProtectedSymlinks {
 // Runs check in a child process that has its own mount namespace with a tmpfs of
 // size_bytes on mount_point (an existing, empty folder). Only the child sees that tmpfs and
 // it goes with the child. check returns what went wrong, or an empty text. Needs root or
-// unprivileged user namespaces; otherwise the outcome is not mounted.
-PrivateTmpfsOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
-                                      const std::function<std::string()>& check);
+// unprivileged user namespaces; otherwise the outcome is not set up.
+ConditionOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
+                                   const std::function<std::string()>& check);
+
+// Runs check in a child process in which creating an unnamed file (open with O_TMPFILE)
+// fails as on a file system that has none (EOPNOTSUPP), through a seccomp filter. check
+// returns what went wrong, or an empty text. Not set up on a system without seccomp.
+ConditionOutcome RunWithoutUnnamedFiles(const std::function<std::string()>& check);
 
 }  // namespace nonagrid::test

@@ -38,6 +38,33 @@ TEST(WritePuzzleFileTest, ReplacesAnOldFileKeepingItsPermissions) {
   EXPECT_EQ(Snapshot(folder.path()).size(), 1u) << "a temporary file was left behind";
 }
 
+// Where no unnamed file can be made (some network and removable-disk file systems), the new
+// file is written under a temporary name of its own, which goes again whether the save
+// succeeds or fails.
+TEST(WritePuzzleFileTest, WithoutUnnamedFilesLeavesNoTemporaryFile) {
+  const TScratchFolder folder;
+  const std::string path = folder.Path("puzzle.txt");
+  WriteBytes(path, kPuzzleFile);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  const ConditionOutcome outcome = RunWithoutUnnamedFiles([&] {
+    if (::open(folder.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) >= 0 ||
+        errno != EOPNOTSUPP) {
+      return std::string("unnamed files can still be made");
+    }
+    if (!WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok()) return std::string("not saved");
+    const ScopedFileSizeLimit limit(50);
+    if (WritePuzzleFile(path, TextsFromRows(kPuzzleRows)).ok()) {
+      return std::string("a save cut short succeeded");
+    }
+    return std::string();
+  });
+  if (!outcome.set_up) GTEST_SKIP() << "cannot forbid unnamed files: " << outcome.setup_problem;
+  EXPECT_EQ(outcome.failure, "");
+  EXPECT_EQ(ReadBytes(path), kOtherFile);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+  EXPECT_EQ(Snapshot(folder.path()).size(), 1u) << "a temporary file was left behind";
+}
+
 TEST(WritePuzzleFileTest, WritesThroughASymbolicLink) {
   const TScratchFolder folder;
   WriteBytes(folder.Path("puzzle.txt"), kPuzzleFile);
@@ -377,7 +404,7 @@ TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
   const TScratchFolder folder;
   const std::string mount_point = folder.Path("disk");
   fs::create_directory(mount_point);
-  const PrivateTmpfsOutcome outcome = RunOnPrivateTmpfs(mount_point, 16 * 1024, [&] {
+  const ConditionOutcome outcome = RunOnPrivateTmpfs(mount_point, 16 * 1024, [&] {
     const std::string path = mount_point + "/puzzle.txt";
     WriteBytes(path, kPuzzleFile);
     if (!FillUp(mount_point + "/filler")) return std::string("the tmpfs did not fill up");
@@ -388,7 +415,7 @@ TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
     if (Snapshot(mount_point) != before) return std::string("the folder changed");
     return std::string();
   });
-  if (!outcome.mounted) GTEST_SKIP() << "cannot mount a private tmpfs: " << outcome.setup_problem;
+  if (!outcome.set_up) GTEST_SKIP() << "cannot mount a private tmpfs: " << outcome.setup_problem;
   EXPECT_EQ(outcome.failure, "");
 }
 
