@@ -4,7 +4,6 @@
 #include <sched.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <thread>
 #include <time.h>
 #include <unistd.h>
 
@@ -33,12 +32,19 @@ void Spin(long nanoseconds) {
 }
 
 // The two sides on different processors where there are two, so that each runs while the
-// other does.
-void RunOn(int processor) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(processor % static_cast<int>(std::thread::hardware_concurrency()), &set);
-  ::sched_setaffinity(0, sizeof set, &set);
+// other does: the nth of those this process may use, counting round.
+void RunOn(int n) {
+  cpu_set_t allowed;
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2) return;
+  int skip = n % CPU_COUNT(&allowed);
+  for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+    if (!CPU_ISSET(processor, &allowed) || skip-- > 0) continue;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+    return;
+  }
 }
 
 // The other user's side: the link is there most of the time, and gone for a moment.
