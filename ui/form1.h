@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "ui/cell_edit.h"
 #include "ui/grid_picture.h"
+#include "ui/instance_guard.h"
 #include "ui/repaint_pacer.h"
 
 class QCloseEvent;
@@ -30,11 +31,12 @@ class TForm1 : public QWidget, public TSolveView {
   // Builds every control in place, each cell showing "X" until FormCreate.
   explicit TForm1(QWidget* parent = nullptr);
 
-  // Start-up: sets the application title, takes the single-instance guard, binds the 81
-  // cells by name into Cells and empties them, clears StopFlag. Shows "Program already
-  // open" and ends the process when another copy holds the guard, and "System error!"
-  // when a cell is missing. Call once, before the window is shown.
-  void FormCreate();
+  // Start-up: sets the application title, takes the single-instance guard called guard, binds
+  // the 81 cells by name into Cells and empties them, clears StopFlag. Shows "Program already
+  // open" and ends the process when another copy holds the guard, and "System error!" when a
+  // cell is missing. Call once, before the window is shown. A window made for a test takes
+  // a guard of its own, or none (null), so that it never meets the user's copy.
+  void FormCreate(const char* guard = kInstanceGuardName);
 
   // Close handler: sets StopFlag; the window then closes and the event loop ends.
   void FormClose();

@@ -170,14 +170,10 @@ class Form1Test : public QObject {
   // Creates form_ as the program does, shows it and waits until it is active.
   bool showForm();
 
-  QTemporaryDir runtimeDir_;
   std::unique_ptr<TForm1> form_;
 };
 
 void Form1Test::initTestCase() {
-  // Keeps this test's single-instance guard away from any other copy.
-  QVERIFY(runtimeDir_.isValid());
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
   QGuiApplication::clipboard()->setText(QStringLiteral("7"));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
@@ -189,7 +185,7 @@ void Form1Test::cleanup() {
 
 bool Form1Test::showForm() {
   form_ = std::make_unique<TForm1>();
-  form_->FormCreate();
+  form_->FormCreate(TestGuard());
   form_->show();
   return QTest::qWaitForWindowActive(form_.get());
 }
@@ -517,7 +513,7 @@ void Form1Test::cellsStayLegibleOnADarkDesktop() {
 void Form1Test::startUpEmptiesEveryCellAndClearsStopFlag() {
   StopFlag = true;
   TForm1 form;
-  form.FormCreate();
+  form.FormCreate(TestGuard());
   QCOMPARE(StopFlag, false);
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {

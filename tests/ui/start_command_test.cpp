@@ -216,7 +216,6 @@ class StartCommandTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
   void solvesTypedPuzzleAndLeavesGuessesRed();
@@ -249,19 +248,12 @@ class StartCommandTest : public QObject {
   // into cell, or the puzzle loaded from a file.
   void giveInput(const QString& input, QLineEdit* cell) const;
 
-  QTemporaryDir runtimeDir_;
   std::unique_ptr<WatchedForm> form_;
 };
 
-void StartCommandTest::initTestCase() {
-  // Keeps this test's single-instance guard away from any other copy.
-  QVERIFY(runtimeDir_.isValid());
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
-}
-
 void StartCommandTest::init() {
   form_ = std::make_unique<WatchedForm>();
-  form_->FormCreate();
+  form_->FormCreate(TestGuard());
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   form_->Cell(1, 1)->setFocus();
