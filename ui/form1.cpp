@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
   CreateSpeedControl();
   SetTabOrder();
   CreateFileDialogs();
+  CreateGridCommands();
 }
 
 void TForm1::CreateCells() {
@@ -78,7 +79,7 @@ void TForm1::CreateCells() {
     edit->setGeometry(CellRect(c, r));
     edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, &TForm1::UserEdited);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { UserEdited(edit); });
   }
 }
 

@@ -24,6 +24,7 @@
 #include "ui/cell_edit.h"
 #include "ui/program_end.h"
 #include "ui/show_message.h"
+#include "window_test_support.h"
 
 namespace nonagrid::test {
 namespace {

@@ -219,7 +219,7 @@ class StartCommandTest : public QObject {
   void init();
   void cleanup();
   void solvesTypedPuzzleAndLeavesGuessesRed();
-  void secondStartEndsAtOnceAndKeepsColours();
+  void secondStartEndsAtOnceInBlack();
   void endsAfterOneBoard_data();
   void endsAfterOneBoard();
   void commandsAreOffDuringTheSearch();
@@ -330,18 +330,19 @@ void StartCommandTest::solvesTypedPuzzleAndLeavesGuessesRed() {
   }
 }
 
-void StartCommandTest::secondStartEndsAtOnceAndKeepsColours() {
+// Every search starts in black ink, so that red marks only its own guesses: the second
+// search, from the filled grid, guesses nowhere and leaves no red.
+void StartCommandTest::secondStartEndsAtOnceInBlack() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
-  const QList<QColor> colours = GridColours(*form_);
+  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
   form_->boardsShown = 0;
 
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
 
   QCOMPARE(form_->boardsShown, 1);
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
-  QCOMPARE(GridColours(*form_), colours);
-  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
+  QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
 }
 
 void StartCommandTest::endsAfterOneBoard_data() {
