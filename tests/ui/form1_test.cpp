@@ -155,7 +155,8 @@ class Form1Test : public QObject {
   void windowOpensWholeOnASmallScreen();
   void blankCellIsFlatBoardGround();
   void currentCellIsMarked();
-  void separatorsAreSolidBoxLines();
+  void separatorsAreThinBoxLines();
+  void marksStandInThreeRowsAndColumnsApart();
   void emptiedCellIsMarked();
   void messageBoxFitsItsTitle_data();
   void messageBoxFitsItsTitle();
@@ -388,15 +389,64 @@ void Form1Test::currentCellIsMarked() {
   QVERIFY2(marked >= 2 * (cell.width() + cell.height()), qPrintable(QString::number(marked)));
 }
 
-// The separator bars are the board's box lines: solid and dark against its ground.
-void Form1Test::separatorsAreSolidBoxLines() {
+// The separator bars are the gaps between the boxes with the board's box line down the
+// middle: a line plain against the ground over the bar's whole length, that leaves most of
+// the gap white.
+void Form1Test::separatorsAreThinBoxLines() {
   QVERIFY(showForm());
   for (int n = 1; n <= 4; ++n) {
     const QImage bar =
         form_->findChild<QWidget*>(QStringLiteral("Panel%1").arg(n))->grab().toImage();
-    const QColor ink = bar.pixelColor(0, 0);
-    QCOMPARE(PixelsApartFrom(bar, ink, 1.05), 0);
-    QVERIFY2(ContrastRatio(ink, Qt::white) >= 7.0, qPrintable(ink.name()));
+    const bool upright = bar.width() < bar.height();
+    const int length = upright ? bar.height() : bar.width();
+    int lineMissing = 0;
+    for (int i = 0; i < length; ++i) {
+      const QColor middle =
+          upright ? bar.pixelColor(bar.width() / 2, i) : bar.pixelColor(i, bar.height() / 2);
+      if (ContrastRatio(middle, Qt::white) < 4.5) ++lineMissing;
+    }
+    QCOMPARE(lineMissing, 0);
+    const int inked = PixelsApartFrom(bar, Qt::white, 1.5);
+    QVERIFY2(inked <= bar.width() * bar.height() / 2, qPrintable(QString::number(inked)));
+  }
+}
+
+// The runs of indices at which inked holds, as "first-last".
+QStringList Runs(const QList<bool>& inked) {
+  QStringList runs;
+  for (int i = 0; i < inked.size(); ++i) {
+    if (!inked[i] || (i > 0 && inked[i - 1])) continue;
+    int last = i;
+    while (last + 1 < inked.size() && inked[last + 1]) ++last;
+    runs.append(QStringLiteral("%1-%2").arg(i).arg(last));
+  }
+  return runs;
+}
+
+// All nine pencil marks of a cell stand in three rows and three columns, with at least two
+// clear pixels between rows and between columns: "8" above "6" never reads as one mark.
+void Form1Test::marksStandInThreeRowsAndColumnsApart() {
+  QVERIFY(showForm());
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  TCellEdit* cell = form_->Cell(5, 5);
+  TCellMarks all;
+  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
+  cell->SetMarks(all);
+  const QImage image = cell->grab().toImage();
+  QList<bool> rows(image.height(), false);
+  QList<bool> columns(image.width(), false);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (ContrastRatio(image.pixelColor(x, y), Qt::white) >= 1.5) rows[y] = columns[x] = true;
+    }
+  }
+  for (const QStringList& runs : {Runs(rows), Runs(columns)}) {
+    QCOMPARE(runs.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+      const int gap = runs[i].section(QLatin1Char('-'), 0, 0).toInt() -
+                      runs[i - 1].section(QLatin1Char('-'), 1, 1).toInt() - 1;
+      QVERIFY2(gap >= 2, qPrintable(runs.join(QLatin1Char(' '))));
+    }
   }
 }
 
