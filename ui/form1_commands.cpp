@@ -27,6 +27,9 @@ QString ChooseFile(QFileDialog& dialog) {
 // the window can run inside Solve here (docs/design.md, "The view contract"). With the
 // commands off, none of them can start anything that would change the grid under it.
 void TForm1::StartClick() {
+  // Start turns off under the focus, which then moves on to the speed bar as Tab would; the
+  // bar marks only a focus the user gave it.
+  if (Start->hasFocus()) ScrollBar1->setFocus(Qt::OtherFocusReason);
   EnableCommands(false);
   // Red is for this search's guesses only.
   InkAllBlack();
