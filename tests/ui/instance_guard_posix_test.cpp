@@ -102,6 +102,40 @@ GuardAddress AddressOfGuard(uid_t user) {
   return guard;
 }
 
+// A forked child that works on a guard's address as the user nobody, telling through a pipe
+// when it is ready; killed when this is destroyed.
+class OtherUserChild {
+ public:
+  using Work = void (*)(const GuardAddress& guard, int ready);
+
+  OtherUserChild(Work work, const GuardAddress& guard) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) work(guard, ready[1]);
+    ::close(ready[1]);
+    readyEnd_ = ready[0];
+    char byte = 0;
+    ready_ = pid_ > 0 && ::read(readyEnd_, &byte, 1) == 1;
+  }
+  ~OtherUserChild() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (readyEnd_ >= 0) ::close(readyEnd_);
+  }
+  OtherUserChild(const OtherUserChild&) = delete;
+  OtherUserChild& operator=(const OtherUserChild&) = delete;
+
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = -1;
+  int readyEnd_ = -1;
+  bool ready_ = false;
+};
+
 // Binds, as nobody, the address of another user's guard, and fills the socket's queue so
 // that every connect to it fails; tells the parent through ready once done, then waits to
 // be killed. Runs in a forked child: system calls only.
@@ -127,21 +161,10 @@ GuardAddress AddressOfGuard(uid_t user) {
 // not keep this user's copies from starting.
 void InstanceGuardPosixTest::anotherUsersFullQueueDoesNotBlock() {
   if (::geteuid() != 0) QSKIP("another user's socket can only be made by root");
-  const GuardAddress guard = AddressOfGuard(::getuid());
-  int ready[2];
-  QCOMPARE(::pipe(ready), 0);
-  const pid_t squatter = ::fork();
-  if (squatter == 0) SquatOnGuard(guard, ready[1]);
-  ::close(ready[1]);
-  char byte = 0;
-  const bool squatting = ::read(ready[0], &byte, 1) == 1;
-  ::close(ready[0]);
+  const OtherUserChild squatter(SquatOnGuard, AddressOfGuard(::getuid()));
+  QVERIFY2(squatter.ready(), "the user nobody could not fill the guard's queue");
   Holder mine;
-  const QByteArray answer = squatting ? mine.takeGuard({}) : QByteArray();
-  ::kill(squatter, SIGKILL);
-  ::waitpid(squatter, nullptr, 0);
-  QVERIFY2(squatting, "the user nobody could not fill the guard's queue");
-  QCOMPARE(answer, QByteArray("taken"));
+  QCOMPARE(mine.takeGuard({}), QByteArray("taken"));
 }
 
 // Connects to the guard as nobody and closes at once, again and again, as fast as it can;
@@ -169,21 +192,10 @@ void InstanceGuardPosixTest::floodOfAnotherUsersConnectionsKeepsTheGuard() {
   if (::geteuid() != 0) QSKIP("another user's connections can only be made by root");
   Holder mine;
   QCOMPARE(mine.takeGuard({}), QByteArray("taken"));
-  const GuardAddress guard = AddressOfGuard(::getuid());
-  int ready[2];
-  QCOMPARE(::pipe(ready), 0);
-  const pid_t flooder = ::fork();
-  if (flooder == 0) FloodGuard(guard, ready[1]);
-  ::close(ready[1]);
-  char byte = 0;
-  const bool flooding = ::read(ready[0], &byte, 1) == 1;
+  const OtherUserChild flooder(FloodGuard, AddressOfGuard(::getuid()));
+  QVERIFY2(flooder.ready(), "the user nobody could not connect to the guard");
   Holder next;
-  const QByteArray answer = flooding ? next.takeGuard({}) : QByteArray();
-  ::kill(flooder, SIGKILL);
-  ::waitpid(flooder, nullptr, 0);
-  ::close(ready[0]);
-  QVERIFY2(flooding, "the user nobody could not connect to the guard");
-  QCOMPARE(answer, QByteArray("refused"));
+  QCOMPARE(next.takeGuard({}), QByteArray("refused"));
 }
 
 // A copy that has bound the guard's name and not yet listened holds the guard all the same:
