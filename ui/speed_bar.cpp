@@ -43,17 +43,29 @@ void TSpeedBar::keyPressEvent(QKeyEvent* event) {
   update();
 }
 
+namespace {
+
+// The window, or a menu over it, gave the focus back or took it away for a while: the bar
+// still has it as it had.
+bool ComesBack(const QFocusEvent& event) {
+  return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
 // The focus reaches the bar from the keyboard, or by itself when Start, before it in the tab
 // order, turns off: only the first is the user's doing, and only it gets the mark at once.
 void TSpeedBar::focusInEvent(QFocusEvent* event) {
-  keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
-                   event->reason() == Qt::BacktabFocusReason ||
-                   event->reason() == Qt::ShortcutFocusReason;
+  if (!ComesBack(*event)) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+  }
   QScrollBar::focusInEvent(event);
 }
 
 void TSpeedBar::focusOutEvent(QFocusEvent* event) {
-  keyboardFocus_ = false;
+  if (!ComesBack(*event)) keyboardFocus_ = false;
   QScrollBar::focusOutEvent(event);
 }
 

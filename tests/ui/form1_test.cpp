@@ -151,6 +151,7 @@ class Form1Test : public QObject {
   void speedToolTipFollowsTheBar();
   void speedBarKeysAndWheel_data();
   void speedBarKeysAndWheel();
+  void speedBarShowsItsFocus_data();
   void speedBarShowsItsFocus();
   void windowOpensWholeOnASmallScreen();
   void blankCellIsFlatBoardGround();
@@ -333,13 +334,36 @@ void Form1Test::speedBarKeysAndWheel() {
   QCOMPARE(speed->value(), position);
 }
 
-// Reached with Tab, the bar shows that it has the focus.
+void Form1Test::speedBarShowsItsFocus_data() {
+  QTest::addColumn<bool>("byTab");
+  QTest::newRow("reached with Tab: marked") << true;
+  QTest::newRow("passed on by Start as it turns off: unmarked") << false;
+}
+
+// Reached with Tab, the bar shows that it has the focus; given it by Start, which turns off
+// under the focus when clicked, it does not: the user did not put it there.
 void Form1Test::speedBarShowsItsFocus() {
+  QFETCH(bool, byTab);
   QVERIFY(showForm());
   auto* speed = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
-  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  speed->setValue(0);
+  auto* start = form_->findChild<QPushButton*>(QStringLiteral("Start"));
+  start->setFocus();
   const QImage without = speed->grab().toImage();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  if (byTab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  } else {
+    for (int n = 1; n <= 81; ++n) {
+      form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))
+          ->setText(QString(QLatin1Char(kSolution[n - 1])));
+    }
+    ModalAnswers answers;
+    answers.then(ModalAnswers::Ok());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(answers.seen().size(), 1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
   QCOMPARE(QApplication::focusWidget(), speed);
   const QImage with = speed->grab().toImage();
   int changed = 0;
@@ -348,7 +372,11 @@ void Form1Test::speedBarShowsItsFocus() {
       if (ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 2.0) ++changed;
     }
   }
-  QVERIFY2(changed >= with.width(), qPrintable(QString::number(changed)));
+  if (byTab) {
+    QVERIFY2(changed >= with.width(), qPrintable(QString::number(changed)));
+  } else {
+    QCOMPARE(changed, 0);
+  }
 }
 
 // The screen of Qt's offscreen platform (800 x 600) is narrower than the window's place
