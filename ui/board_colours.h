@@ -11,11 +11,12 @@ inline const QColor kBoardGround(255, 255, 255);
 // desktop's fonts make bold and regular digits look alike.
 inline const QColor kGivenTint(214, 226, 242);
 inline const QColor kCellLine(190, 196, 204);
-inline const QColor kBoxLine(58, 66, 80);
+inline const QColor kBoxLine(84, 92, 106);
 inline const QColor kMarkInk(70, 96, 140);
 // A cell where no digit can stand: hatched in a dull red, apart from the guess's red ink.
 inline const QColor kDeadEndGround(250, 222, 214);
 inline const QColor kDeadEndHatch(196, 84, 60);
 inline const QColor kFocusMark(20, 100, 220);
+inline const QColor kSpeedTrack(150, 156, 166);
 
 }  // namespace nonagrid

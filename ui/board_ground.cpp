@@ -9,7 +9,7 @@
 namespace nonagrid {
 namespace {
 
-constexpr int kFrameWidth = 4;
+constexpr int kFrameWidth = kBoxLineWidth;
 
 // Each cell's square reaches halfway to its neighbours; the outer ones reach as far out
 // as they do in.
@@ -34,7 +34,13 @@ TBoardGround::TBoardGround(QWidget* parent) : QWidget(parent) {
 
 void TBoardGround::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.translate(-pos());
+  PaintBoard(painter, geometry());
+}
+
+void PaintBoard(QPainter& painter, const QRect& area) {
+  painter.save();
+  painter.translate(-area.topLeft());
+  painter.setClipRect(area);
   const QRect board = BoardRect();
   painter.fillRect(board.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth), kBoxLine);
   painter.fillRect(board, kBoardGround);
@@ -47,11 +53,13 @@ void TBoardGround::paintEvent(QPaintEvent*) {
   }
   // The separator bars stop short of the board's edges; their lines run on to the frame.
   for (const QRect& bar : kBoxLines) {
-    painter.fillRect(bar.width() < bar.height()
-                         ? QRect(bar.left(), board.top(), bar.width(), board.height())
-                         : QRect(board.left(), bar.top(), board.width(), bar.height()),
+    const QRect stroke = BoxLineStroke(bar);
+    painter.fillRect(stroke.width() < stroke.height()
+                         ? QRect(stroke.left(), board.top(), stroke.width(), board.height())
+                         : QRect(board.left(), stroke.top(), board.width(), stroke.height()),
                      kBoxLine);
   }
+  painter.restore();
 }
 
 }  // namespace nonagrid

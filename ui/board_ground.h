@@ -4,7 +4,14 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace nonagrid {
+
+// Paints the part area (in the window's coordinates) of the board: its ground, cell lines,
+// box lines and frame. The separator bars paint their part with it, so that the lines run
+// through them unbroken.
+void PaintBoard(QPainter& painter, const QRect& area);
 
 class TBoardGround : public QWidget {
  public:

@@ -1,7 +1,10 @@
 #include "ui/cell_edit.h"
 
+#include <algorithm>
+
 #include <QChar>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -28,28 +31,80 @@ QPalette CellPalette(QPalette palette) {
   return palette;
 }
 
-// Nine marks share the cell, a third of it each way: the largest face that stays apart.
-QFont MarkFont(QFont font) {
-  font.setPixelSize(9);
+// The pencil marks' layout for a cell of a given size in device pixels: a 3 x 3 grid of
+// whole-pixel places of one size, centred in the cell, and the largest face whose digits
+// keep a quarter of a place (at least 2 pixels) from their neighbours every way. Only the
+// size decides it, and every cell is of one size: it is worked out once per screen scale.
+struct TMarkLayout {
+  QSize deviceSize;
+  QSize place;
+  QPoint origin;
+  QFont font;
+  int baseline = 0;      // from a place's top
+  int advance[10] = {};  // of each digit
+};
+
+int Gap(int length) { return std::max(2, (length + 2) / 4); }
+
+TMarkLayout MakeMarkLayout(QFont font, const QSize& deviceSize) {
+  TMarkLayout layout;
+  layout.deviceSize = deviceSize;
+  layout.place = QSize(deviceSize.width() / 3, deviceSize.height() / 3);
+  layout.origin = QPoint((deviceSize.width() - 3 * layout.place.width()) / 2,
+                         (deviceSize.height() - 3 * layout.place.height()) / 2);
   font.setWeight(QFont::DemiBold);
-  return font;
+  font.setHintingPreference(QFont::PreferFullHinting);
+  const int roomHigh = layout.place.height() - Gap(layout.place.height());
+  const int roomWide = layout.place.width() - Gap(layout.place.width());
+  int height = 0;
+  for (int size = layout.place.height(); size > 4; --size) {
+    font.setPixelSize(size);
+    const QFontMetrics metrics(font);
+    height = 0;
+    int widest = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+      const QString text(QChar(u'0' + digit));
+      height = std::max(height, metrics.tightBoundingRect(text).height());
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    if (height <= roomHigh && widest <= roomWide) break;
+  }
+  const QFontMetrics metrics(font);
+  for (int digit = 1; digit <= 9; ++digit) {
+    layout.advance[digit] = metrics.horizontalAdvance(QString(QChar(u'0' + digit)));
+  }
+  layout.font = font;
+  layout.baseline = (layout.place.height() - height + 1) / 2 + height;
+  return layout;
 }
 
-// Each mark gets a whole-pixel third of the cell, so that the marks of a row line up.
-void PaintMarks(QPainter& painter, const QRect& area, TDigitSet candidates, const QFont& font) {
-  const auto third = [](int length, int i) { return (length * i + 1) / 3; };
-  painter.setFont(font);
+const TMarkLayout& MarkLayout(const QFont& font, const QSize& deviceSize) {
+  static TMarkLayout layout;
+  if (layout.deviceSize != deviceSize || layout.font.family() != font.family()) {
+    layout = MakeMarkLayout(font, deviceSize);
+  }
+  return layout;
+}
+
+// Drawn in device pixels, so that every digit stands on a whole pixel at any screen scale.
+void PaintMarks(QPainter& painter, const QWidget& cell, TDigitSet candidates) {
+  const qreal scale = cell.devicePixelRatioF();
+  const QSize deviceSize(qRound(cell.width() * scale), qRound(cell.height() * scale));
+  const TMarkLayout& layout = MarkLayout(cell.font(), deviceSize);
+  painter.save();
+  painter.scale(1 / scale, 1 / scale);
+  painter.setFont(layout.font);
   painter.setPen(kMarkInk);
   for (int digit = 1; digit <= 9; ++digit) {
     if ((candidates & (1u << digit)) == 0) continue;
     const int column = (digit - 1) % 3;
     const int row = (digit - 1) / 3;
-    const QRect place(
-        QPoint(area.left() + third(area.width(), column), area.top() + third(area.height(), row)),
-        QPoint(area.left() + third(area.width(), column + 1) - 1,
-               area.top() + third(area.height(), row + 1) - 1));
-    painter.drawText(place, Qt::AlignCenter, QString(QChar(u'0' + digit)));
+    const int left = layout.origin.x() + column * layout.place.width() +
+                     (layout.place.width() - layout.advance[digit] + 1) / 2;
+    const int baseline = layout.origin.y() + row * layout.place.height() + layout.baseline;
+    painter.drawText(QPoint(left, baseline), QString(QChar(u'0' + digit)));
   }
+  painter.restore();
 }
 
 void PaintDeadEnd(QPainter& painter, const QRect& area) {
@@ -117,7 +172,7 @@ void TCellEdit::paintEvent(QPaintEvent* event) {
   if (ShowsDeadEnd()) {
     PaintDeadEnd(painter, rect());
   } else if (const TDigitSet shown = ShownCandidates(); shown != 0) {
-    PaintMarks(painter, rect(), shown, MarkFont(font()));
+    PaintMarks(painter, *this, shown);
   }
   if (hasFocus()) PaintFocus(painter, rect());
 }

@@ -1,5 +1,6 @@
-// A signal handler may do next to nothing: it writes a byte into a pipe, and a socket
-// notifier reads it in the event loop, where closing the window is safe.
+// A signal handler may do next to nothing. Until the window is there to close, it ends the
+// process; then it writes a byte into a pipe, and a socket notifier reads it in the event
+// loop, where closing the window is safe.
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -15,8 +16,11 @@ namespace nonagrid {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// Set once the window listens to the pipe.
+volatile std::sig_atomic_t windowListens = 0;
 
 extern "C" void NoteSignal(int) {
+  if (windowListens == 0) ::_exit(0);
   const int saved = errno;
   const char byte = 1;
   // A full pipe already holds a request to close.
@@ -41,19 +45,25 @@ void CloseWindows(QWidget& window) {
 
 }  // namespace
 
-void CloseOnTerminationSignals(QWidget& window) {
+void EndOnTerminationSignals() {
   if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
-  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-    DrainSignalPipe();
-    CloseWindows(window);
-  });
   struct sigaction action {};
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
   // Interrupted system calls, in a Save above all, go on as if nothing had happened.
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
+void CloseOnTerminationSignals(QWidget& window) {
+  EndOnTerminationSignals();
+  if (signalPipe[0] < 0 || windowListens != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    DrainSignalPipe();
+    CloseWindows(window);
+  });
+  windowListens = 1;
 }
 
 }  // namespace nonagrid

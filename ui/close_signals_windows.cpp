@@ -4,6 +4,8 @@
 
 namespace nonagrid {
 
+void EndOnTerminationSignals() {}
+
 void CloseOnTerminationSignals(QWidget&) {}
 
 }  // namespace nonagrid

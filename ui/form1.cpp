@@ -7,7 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
@@ -35,16 +36,43 @@ QFont FitFont(QFont font, const QString& text, const QSize& box) {
   return font;
 }
 
-// A separator bar is one of the board's thick box lines.
+// A separator bar is the gap between two rows or columns of boxes, with its box line down
+// the middle.
+class TSeparatorBar : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintBoard(painter, geometry());
+  }
+};
+
+// A command button marks the focus plainly, as the cells do: a space typed there clicks it.
+// Adds no meta-object: to Qt and to screen readers it is a QPushButton.
+class TCommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusMark, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 2, 2);
+  }
+};
+
 QFrame* CreateBar(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* bar = new QFrame(parent);
+  auto* bar = new TSeparatorBar(parent);
   bar->setObjectName(name);
   bar->setGeometry(geometry);
   bar->setFrameStyle(QFrame::NoFrame);
-  QPalette palette = bar->palette();
-  palette.setColor(QPalette::Window, kBoxLine);
-  bar->setPalette(palette);
-  bar->setAutoFillBackground(true);
+  bar->setAttribute(Qt::WA_OpaquePaintEvent);
   return bar;
 }
 
@@ -66,6 +94,7 @@ TForm1::TForm1(QWidget* parent)
   CreateSpeedControl();
   SetTabOrder();
   CreateFileDialogs();
+  CreateGridCommands();
 }
 
 void TForm1::CreateCells() {
@@ -78,13 +107,13 @@ void TForm1::CreateCells() {
     edit->setGeometry(CellRect(c, r));
     edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, &TForm1::UserEdited);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { UserEdited(edit); });
   }
 }
 
 void TForm1::CreateButtons() {
   const auto createButton = [this](const QString& caption, int top, const QString& description) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new TCommandButton(caption, this);
     button->setObjectName(caption);
     button->setGeometry(368, top, 75, 28);
     button->setAccessibleName(caption);

@@ -7,13 +7,17 @@
 #include "engine/engine.h"
 #include "ui/cell_edit.h"
 #include "ui/grid_picture.h"
+#include "ui/instance_guard.h"
 #include "ui/repaint_pacer.h"
 
+class QAction;
 class QCloseEvent;
+class QContextMenuEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
 class QKeyEvent;
+class QMenu;
 class QMoveEvent;
 class QPushButton;
 class QScrollBar;
@@ -30,11 +34,12 @@ class TForm1 : public QWidget, public TSolveView {
   // Builds every control in place, each cell showing "X" until FormCreate.
   explicit TForm1(QWidget* parent = nullptr);
 
-  // Start-up: sets the application title, takes the single-instance guard, binds the 81
-  // cells by name into Cells and empties them, clears StopFlag. Shows "Program already
-  // open" and ends the process when another copy holds the guard, and "System error!"
-  // when a cell is missing. Call once, before the window is shown.
-  void FormCreate();
+  // Start-up: sets the application title, takes the single-instance guard called guard, binds
+  // the 81 cells by name into Cells and empties them, clears StopFlag. Shows "Program already
+  // open" and ends the process when another copy holds the guard, and "System error!" when a
+  // cell is missing. Call once, before the window is shown. A window made for a test takes
+  // a guard of its own, or none (null), so that it never meets the user's copy.
+  void FormCreate(const char* guard = kInstanceGuardName);
 
   // Close handler: sets StopFlag; the window then closes and the event loop ends.
   void FormClose();
@@ -61,6 +66,7 @@ class TForm1 : public QWidget, public TSolveView {
   void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void CreateCells();
@@ -70,6 +76,7 @@ class TForm1 : public QWidget, public TSolveView {
   void SetTabOrder();
   bool BindCells();
   void CreateFileDialogs();
+  void CreateGridCommands();
   void UpdateSpeedToolTip(int position);
   // Moves the window the least distance that shows it whole, frame included.
   void KeepWholeOnScreen();
@@ -80,8 +87,11 @@ class TForm1 : public QWidget, public TSolveView {
   // Everything in the grid is the user's again, after typing or loading: every cell is a
   // given and the search's pencil marks go.
   void EndSearchLook();
-  // A cell's text was changed by the user; once no search runs, it ends the search's look.
-  void UserEdited();
+  // A cell's text was changed by the user; once no search runs, its ink turns black and the
+  // search's look ends.
+  void UserEdited(QLineEdit* cell);
+  // Every cell's ink black, before a search colours the cells it guesses on.
+  void InkAllBlack();
   // Gives the cells the board of the moment and the colours given since they last took it.
   void PassPicture();
 
@@ -96,9 +106,18 @@ class TForm1 : public QWidget, public TSolveView {
   void LoadClick();
   // Reads the file into the grid, or shows the reader's message and keeps the grid.
   void LoadFile(const QString& path);
+  // The puzzle becomes the grid, in black ink, all of it the user's.
+  void ShowPuzzle(const TCellTexts& texts);
+  // The grid to the clipboard as one line of 81 characters, '.' an empty cell.
+  void CopyClick();
+  // The first puzzle on the clipboard becomes the grid, as a loaded file does; a clipboard
+  // without a puzzle gets a message and leaves the grid alone.
+  void PasteClick();
+  void ClearClick();
   void SaveClick();
   // The cells' texts as UTF-8.
   TCellTexts CellTexts() const;
+  // Start, Load, Save, and the grid's copy, paste and clear.
   void EnableCommands(bool enabled);
 
   TCellEdits Cells{};
@@ -108,6 +127,10 @@ class TForm1 : public QWidget, public TSolveView {
   QScrollBar* ScrollBar1 = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
+  QAction* CopyAction = nullptr;
+  QAction* PasteAction = nullptr;
+  QAction* ClearAction = nullptr;
+  QMenu* GridMenu = nullptr;
   TGridPicture Picture;
   TRepaintPacer RepaintPacer;
   // From Start until the result message; the one thing that says a search runs.

@@ -27,7 +27,12 @@ QString ChooseFile(QFileDialog& dialog) {
 // the window can run inside Solve here (docs/design.md, "The view contract"). With the
 // commands off, none of them can start anything that would change the grid under it.
 void TForm1::StartClick() {
+  // Start turns off under the focus, which then moves on to the speed bar as Tab would; the
+  // bar marks only a focus the user gave it.
+  if (Start->hasFocus()) ScrollBar1->setFocus(Qt::OtherFocusReason);
   EnableCommands(false);
+  // Red is for this search's guesses only.
+  InkAllBlack();
   MarkGivens();
   searching_ = true;
   RepaintPacer.Restart();
@@ -51,12 +56,14 @@ void TForm1::LoadFile(const QString& path) {
     ShowMessage(this, QString::fromStdString(result.ErrorText()));
     return;
   }
+  ShowPuzzle(result.texts);
+}
+
+void TForm1::ShowPuzzle(const TCellTexts& texts) {
   for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) {
-      Cell(c, r)->setText(QString::fromStdString(result.texts[c - 1][r - 1]));
-      SetCellColor(c, r, kBlack);
-    }
+    for (int r = 1; r <= 9; ++r) Cell(c, r)->setText(QString::fromStdString(texts[c - 1][r - 1]));
   }
+  InkAllBlack();
   EndSearchLook();
 }
 
@@ -89,6 +96,9 @@ void TForm1::EnableCommands(bool enabled) {
   Start->setEnabled(enabled);
   Load->setEnabled(enabled);
   Save->setEnabled(enabled);
+  CopyAction->setEnabled(enabled);
+  PasteAction->setEnabled(enabled);
+  ClearAction->setEnabled(enabled);
 }
 
 }  // namespace nonagrid

@@ -11,12 +11,29 @@
 namespace nonagrid {
 namespace {
 
+// A file URL may name a machine. Windows reads a named one's file from that machine (a UNC
+// path); elsewhere the path would be read here, from the wrong machine, so only this one's
+// name is taken.
+bool ReadableHere(const QUrl& url) {
+#ifdef Q_OS_WIN
+  return url.isLocalFile();
+#else
+  return url.isLocalFile() &&
+         (url.host().isEmpty() ||
+          url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0);
+#endif
+}
+
 // The one local file a drop carries, or an empty name when it carries anything else.
 QString DroppedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return {};
   const QList<QUrl> urls = data->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  if (urls.size() != 1 || !ReadableHere(urls.front())) return {};
+#ifdef Q_OS_WIN
   return urls.front().toLocalFile();
+#else
+  return urls.front().adjusted(QUrl::RemoveAuthority).toLocalFile();
+#endif
 }
 
 }  // namespace

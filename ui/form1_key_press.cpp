@@ -21,7 +21,7 @@ bool TForm1::Edit1KeyPress(QLineEdit* sender, const QKeyEvent& key) {
   switch (ClassifyCellKey(key.key(), key.modifiers(), key.text())) {
     case TCellKey::kEntry:
       sender->setText(key.text());
-      UserEdited();
+      UserEdited(sender);
       focusNextChild();
       return true;
     case TCellKey::kIgnored:

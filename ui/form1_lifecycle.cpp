@@ -17,9 +17,9 @@
 
 namespace nonagrid {
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(const char* guard) {
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-  if (!TakeInstanceGuard(kInstanceGuardName)) {
+  if (guard != nullptr && !TakeInstanceGuard(guard)) {
     ShowMessage(nullptr, QStringLiteral("Program already open"));
     EndProgram();
   }

@@ -60,9 +60,22 @@ void TForm1::EndSearchLook() {
   }
 }
 
-// While a search runs, whatever the user types is overwritten by its next board.
-void TForm1::UserEdited() {
-  if (!searching_) EndSearchLook();
+// While a search runs, whatever the user types is overwritten by its next board. Otherwise
+// the red a search left on a cell would go on to mark a digit the user typed.
+void TForm1::UserEdited(QLineEdit* cell) {
+  if (searching_) return;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      if (Cell(c, r) == cell) SetCellColor(c, r, kBlack);
+    }
+  }
+  EndSearchLook();
+}
+
+void TForm1::InkAllBlack() {
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) SetCellColor(c, r, kBlack);
+  }
 }
 
 }  // namespace nonagrid

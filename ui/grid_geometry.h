@@ -14,6 +14,18 @@ inline constexpr int kCellHeight = 26;
 inline constexpr QRect kBoxLines[4] = {QRect(124, 24, 6, 359), QRect(240, 23, 6, 360),
                                        QRect(23, 134, 326, 6), QRect(23, 264, 326, 6)};
 
+// The line drawn down the middle of a separator bar: the bars' gap sets the boxes apart, and
+// a thin line in it is enough to draw them.
+inline constexpr int kBoxLineWidth = 2;
+
+constexpr QRect BoxLineStroke(const QRect& bar) {
+  return bar.width() < bar.height()
+             ? QRect(bar.left() + (bar.width() - kBoxLineWidth) / 2, bar.top(), kBoxLineWidth,
+                     bar.height())
+             : QRect(bar.left(), bar.top() + (bar.height() - kBoxLineWidth) / 2, bar.width(),
+                     kBoxLineWidth);
+}
+
 constexpr QRect CellRect(int c, int r) {
   return QRect(kColumnLeft[c - 1], kRowTop[r - 1], kCellWidth, kCellHeight);
 }

@@ -3,13 +3,18 @@
 // no file, so neither a read-only nor a missing folder defeats it, and disappears with the
 // process that bound it, whatever the cause of its end. The namespace is shared by all users
 // and checks no permissions, so a name found taken counts only when the socket behind it
-// belongs to this user; one bound by another user is ignored.
+// belongs to this user; one bound by another user is ignored. Anyone may connect to the
+// holder's socket, so a thread of the holder accepts and drops every connection as it comes:
+// no flood of another user's connections can fill its queue and hide it from the next copy.
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "ui/instance_guard.h"
@@ -17,12 +22,17 @@
 namespace nonagrid {
 namespace {
 
+// How long a later copy keeps trying to learn whose the name is: the holder may be between
+// its bind and its listen, or busy draining a flood of connections.
+constexpr auto kAskingTime = std::chrono::seconds(2);
+constexpr auto kRetryPause = std::chrono::milliseconds(10);
+
 // The socket this process holds, -1 while it holds none.
 int heldGuard = -1;
 
 class TSocket {
  public:
-  explicit TSocket(int flags = 0) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0)) {}
+  TSocket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
   ~TSocket() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -45,6 +55,8 @@ class TSocket {
 struct TGuardAddress {
   sockaddr_un address{};
   socklen_t length = 0;
+
+  const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
 };
 
 TGuardAddress GuardAddress(const char* name) {
@@ -58,37 +70,81 @@ TGuardAddress GuardAddress(const char* name) {
   return guard;
 }
 
-// True when the socket bound to guard's name belongs to a process of this user. Nobody
-// accepts the connection: it waits in the holder's queue, which a connect never waits on.
-// A full queue tells nothing of its owner, and another user can fill one on purpose to keep
-// this user's copies from starting, so it does not count as held.
-bool HeldByThisUser(const TGuardAddress& guard) {
-  const TSocket probe(SOCK_NONBLOCK);
-  if (probe.get() < 0) return false;
-  if (::connect(probe.get(), reinterpret_cast<const sockaddr*>(&guard.address), guard.length) !=
-      0) {
-    return false;
+// Runs for the rest of the process. A connection is only ever made to learn whose the
+// socket is, which the connecting side knows as soon as it is queued.
+void DropConnections(int listening) {
+  for (;;) {
+    const int connection = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection >= 0) {
+      ::close(connection);
+    } else if (errno != EINTR && errno != ECONNABORTED) {
+      // Out of descriptors or memory for a moment: the queue waits.
+      std::this_thread::sleep_for(kRetryPause);
+    }
+  }
+}
+
+// Holds the socket, bound to the guard's name, for the rest of the process.
+void Hold(TSocket& socket) {
+  heldGuard = socket.Release();
+  std::thread(DropConnections, heldGuard).detach();
+}
+
+enum class TOwner { kThisUser, kOtherUser, kNotListening, kUnknown };
+
+// Whose the socket bound to guard's name is. A connect waits while the holder's queue is
+// full, up to the time left.
+TOwner OwnerOf(const TGuardAddress& guard, std::chrono::steady_clock::duration left) {
+  const TSocket probe;
+  if (probe.get() < 0) return TOwner::kUnknown;
+  const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+  timeval timeout{};
+  timeout.tv_sec = static_cast<time_t>(micro / 1000000);
+  timeout.tv_usec = static_cast<suseconds_t>(micro % 1000000);
+  ::setsockopt(probe.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  if (::connect(probe.get(), guard.get(), guard.length) != 0) {
+    return errno == ECONNREFUSED ? TOwner::kNotListening : TOwner::kUnknown;
   }
   ucred holder{};
   socklen_t size = sizeof holder;
-  return ::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &holder, &size) == 0 &&
-         holder.uid == ::getuid();
+  if (::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &holder, &size) != 0) {
+    return TOwner::kUnknown;
+  }
+  return holder.uid == ::getuid() ? TOwner::kThisUser : TOwner::kOtherUser;
 }
 
 }  // namespace
 
+// A name bound but not listened on may be a copy between its bind and its listen, or one
+// that has just ended: both are asked again, the second by binding again. A queue that stays
+// full, a name that is never listened on, or one of another user's let this copy through:
+// another user must not keep this user's copies from starting.
 bool TakeInstanceGuard(const char* name) {
   if (heldGuard >= 0) return true;
-  TSocket socket;
-  if (socket.get() < 0) return true;
   const TGuardAddress guard = GuardAddress(name);
-  if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&guard.address), guard.length) == 0) {
-    // Listening lets a later copy connect and learn whose the socket is; nobody accepts.
-    if (::listen(socket.get(), SOMAXCONN) != 0) return true;
-    heldGuard = socket.Release();
-    return true;
+  const auto deadline = std::chrono::steady_clock::now() + kAskingTime;
+  for (;;) {
+    TSocket socket;
+    if (socket.get() < 0) return true;
+    if (::bind(socket.get(), guard.get(), guard.length) == 0) {
+      // Listening lets a later copy connect and learn whose the socket is.
+      if (::listen(socket.get(), SOMAXCONN) == 0) Hold(socket);
+      return true;
+    }
+    if (errno != EADDRINUSE) return true;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= left.zero()) return true;
+    switch (OwnerOf(guard, left)) {
+      case TOwner::kThisUser:
+        return false;
+      case TOwner::kNotListening:
+        std::this_thread::sleep_for(kRetryPause);
+        break;
+      case TOwner::kOtherUser:
+      case TOwner::kUnknown:
+        return true;
+    }
   }
-  return errno != EADDRINUSE || !HeldByThisUser(guard);
 }
 
 }  // namespace nonagrid

@@ -7,6 +7,12 @@
 
 #include "ui/close_signals.h"
 #include "ui/form1.h"
+#include "ui/instance_guard.h"
+
+// The copy the tests start takes a guard of its own, so that it never meets the user's.
+#ifndef NONAGRID_GUARD_NAME
+#define NONAGRID_GUARD_NAME nonagrid::kInstanceGuardName
+#endif
 
 namespace {
 
@@ -21,6 +27,8 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Connecting to the display can take seconds; a signal meanwhile must still end with 0.
+  nonagrid::EndOnTerminationSignals();
   QApplication app(argc, argv);
   QApplication::setWindowIcon(ProgramIcon());
   // Lets Wayland desktops match the window to its menu entry and icon.
@@ -28,7 +36,7 @@ int main(int argc, char* argv[]) {
   nonagrid::TForm1 Form1;
   // Before FormCreate, whose "Program already open" message a signal closes too.
   nonagrid::CloseOnTerminationSignals(Form1);
-  Form1.FormCreate();
+  Form1.FormCreate(NONAGRID_GUARD_NAME);
   Form1.show();
   QApplication::exec();
   return 0;

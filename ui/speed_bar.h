@@ -1,5 +1,6 @@
 // The speed control: a horizontal scroll bar whose arrow keys move the handle the way they
-// point, and which shows when it has the focus.
+// point, with a tick at every step of the pause, and which shows when the user has put the
+// focus on it.
 #pragma once
 
 #include <QScrollBar>
@@ -14,7 +15,13 @@ class TSpeedBar : public QScrollBar {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The focus came from the keyboard, or the keyboard has been used since.
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace nonagrid

@@ -1,19 +1,19 @@
 #include "ui/splitter_bar.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+#include <QPalette>
 
 namespace nonagrid {
 
 TSplitterBar::TSplitterBar(QWidget* parent) : QWidget(parent) { setCursor(Qt::SplitHCursor); }
 
+// Nothing is attached to the bar: a faint strip that shows its place without asking for a
+// drag, and no grip.
 void TSplitterBar::paintEvent(QPaintEvent*) {
-  QStyleOption option;
-  option.initFrom(this);
-  option.state |= QStyle::State_Horizontal;
   QPainter painter(this);
-  style()->drawControl(QStyle::CE_Splitter, &option, &painter, this);
+  const QColor ground = palette().color(QPalette::Window);
+  painter.fillRect(rect(), ground.darker(104));
+  painter.fillRect(QRect(width() - 1, 0, 1, height()), ground.darker(112));
 }
 
 }  // namespace nonagrid

@@ -10,16 +10,16 @@
 namespace nonagrid::bench {
 
 TBenchApplication::TBenchApplication(int& argc, char** argv)
-    : application_(PrepareEnvironment(argc, runtimeDir_), argv) {}
+    : application_(PrepareEnvironment(argc), argv) {}
 
-int& TBenchApplication::PrepareEnvironment(int& argc, const QTemporaryDir& runtimeDir) {
+int& TBenchApplication::PrepareEnvironment(int& argc) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   return argc;
 }
 
 void ShowForm(TForm1& form) {
-  form.FormCreate();
+  // No guard: a running copy of the program must not stop the benchmark.
+  form.FormCreate(nullptr);
   form.show();
   while (form.windowHandle() == nullptr || !form.windowHandle()->isExposed()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -5,26 +5,23 @@
 #include <memory>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "engine/board.h"
 #include "ui/form1.h"
 
 namespace nonagrid::bench {
 
-// Makes the application and a private guard directory, so that a running copy of the
-// program does not stop the benchmark. Create before anything else of Qt.
+// Makes the application. Create before anything else of Qt.
 class TBenchApplication {
  public:
   TBenchApplication(int& argc, char** argv);
 
  private:
-  static int& PrepareEnvironment(int& argc, const QTemporaryDir& runtimeDir);
-  QTemporaryDir runtimeDir_;
+  static int& PrepareEnvironment(int& argc);
   QApplication application_;
 };
 
-// Runs FormCreate, shows the form and waits until it is on screen.
+// Runs FormCreate without a single-instance guard, shows the form and waits until it is on screen.
 void ShowForm(TForm1& form);
 
 // Puts a puzzle into the cells as typing would: a fixed cell's character, " " elsewhere.

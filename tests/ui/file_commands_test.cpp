@@ -108,7 +108,6 @@ class FileCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
   void dialogsAreSetUp();
@@ -141,22 +140,15 @@ class FileCommandsTest : public QObject {
   // The typed puzzle with a few cells coloured, as a search leaves them.
   void prepareGrid();
 
-  QTemporaryDir runtimeDir_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<TForm1> form_;
 };
-
-void FileCommandsTest::initTestCase() {
-  // Keeps this test's single-instance guard away from any other copy.
-  QVERIFY(runtimeDir_.isValid());
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
-}
 
 void FileCommandsTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   form_ = std::make_unique<TForm1>();
-  form_->FormCreate();
+  form_->FormCreate(TestGuard());
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   form_->Cell(1, 1)->setFocus();
@@ -436,7 +428,7 @@ void FileCommandsTest::enterClosesTheCompletionList() {
 }
 
 void FileCommandsTest::droppedFile_data() {
-  QTest::addColumn<QStringList>("files");  // names in the folder, or whole URLs
+  QTest::addColumn<QStringList>("files");  // names in the folder, or URLs (file: ones of it)
   QTest::addColumn<QString>("text");       // plain text carried as well
   QTest::addColumn<bool>("taken");
   QTest::addColumn<QString>("message");  // empty: none
@@ -457,6 +449,14 @@ void FileCommandsTest::droppedFile_data() {
   QTest::newRow("a web address") << QStringList{"https://example.org/solution.txt"} << "" << false
                                  << ""
                                  << "";
+#ifndef Q_OS_WIN
+  // Windows reads a file URL with a host as a UNC path, from that host.
+  QTest::newRow("a file of this machine by name")
+      << QStringList{"file://localhost/solution.txt"} << "" << true << "" << solution;
+  QTest::newRow("a file of another machine")
+      << QStringList{"file://otherhost/solution.txt"} << "" << false << ""
+      << "";
+#endif
   QTest::newRow("text only") << QStringList{} << QString::fromLatin1(kSolution) << false << ""
                              << "";
 }
@@ -480,7 +480,15 @@ void FileCommandsTest::droppedFile() {
   QVERIFY(WriteFile(path(QStringLiteral("short.txt")), shortSixth));
   QList<QUrl> urls;
   for (const QString& file : files) {
-    urls.append(file.contains(QLatin1Char(':')) ? QUrl(file) : QUrl::fromLocalFile(path(file)));
+    const QUrl url(file);
+    if (url.isLocalFile()) {
+      // The named host with the file of this test's folder.
+      QUrl local = QUrl::fromLocalFile(path(url.fileName()));
+      local.setHost(url.host());
+      urls.append(local);
+    } else {
+      urls.append(url.scheme().isEmpty() ? QUrl::fromLocalFile(path(file)) : url);
+    }
   }
   QMimeData data;
   if (!urls.isEmpty()) data.setUrls(urls);

@@ -24,6 +24,7 @@
 #include "ui/cell_edit.h"
 #include "ui/program_end.h"
 #include "ui/show_message.h"
+#include "window_test_support.h"
 
 namespace nonagrid::test {
 namespace {
@@ -150,11 +151,13 @@ class Form1Test : public QObject {
   void speedToolTipFollowsTheBar();
   void speedBarKeysAndWheel_data();
   void speedBarKeysAndWheel();
+  void speedBarShowsItsFocus_data();
   void speedBarShowsItsFocus();
   void windowOpensWholeOnASmallScreen();
   void blankCellIsFlatBoardGround();
   void currentCellIsMarked();
-  void separatorsAreSolidBoxLines();
+  void separatorsAreThinBoxLines();
+  void marksStandInThreeRowsAndColumnsApart();
   void emptiedCellIsMarked();
   void messageBoxFitsItsTitle_data();
   void messageBoxFitsItsTitle();
@@ -170,14 +173,10 @@ class Form1Test : public QObject {
   // Creates form_ as the program does, shows it and waits until it is active.
   bool showForm();
 
-  QTemporaryDir runtimeDir_;
   std::unique_ptr<TForm1> form_;
 };
 
 void Form1Test::initTestCase() {
-  // Keeps this test's single-instance guard away from any other copy.
-  QVERIFY(runtimeDir_.isValid());
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
   QGuiApplication::clipboard()->setText(QStringLiteral("7"));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
@@ -189,7 +188,7 @@ void Form1Test::cleanup() {
 
 bool Form1Test::showForm() {
   form_ = std::make_unique<TForm1>();
-  form_->FormCreate();
+  form_->FormCreate(TestGuard());
   form_->show();
   return QTest::qWaitForWindowActive(form_.get());
 }
@@ -335,13 +334,36 @@ void Form1Test::speedBarKeysAndWheel() {
   QCOMPARE(speed->value(), position);
 }
 
-// Reached with Tab, the bar shows that it has the focus.
+void Form1Test::speedBarShowsItsFocus_data() {
+  QTest::addColumn<bool>("byTab");
+  QTest::newRow("reached with Tab: marked") << true;
+  QTest::newRow("passed on by Start as it turns off: unmarked") << false;
+}
+
+// Reached with Tab, the bar shows that it has the focus; given it by Start, which turns off
+// under the focus when clicked, it does not: the user did not put it there.
 void Form1Test::speedBarShowsItsFocus() {
+  QFETCH(bool, byTab);
   QVERIFY(showForm());
   auto* speed = form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
-  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  speed->setValue(0);
+  auto* start = form_->findChild<QPushButton*>(QStringLiteral("Start"));
+  start->setFocus();
   const QImage without = speed->grab().toImage();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  if (byTab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  } else {
+    for (int n = 1; n <= 81; ++n) {
+      form_->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))
+          ->setText(QString(QLatin1Char(kSolution[n - 1])));
+    }
+    ModalAnswers answers;
+    answers.then(ModalAnswers::Ok());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(answers.seen().size(), 1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
   QCOMPARE(QApplication::focusWidget(), speed);
   const QImage with = speed->grab().toImage();
   int changed = 0;
@@ -350,7 +372,11 @@ void Form1Test::speedBarShowsItsFocus() {
       if (ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 2.0) ++changed;
     }
   }
-  QVERIFY2(changed >= with.width(), qPrintable(QString::number(changed)));
+  if (byTab) {
+    QVERIFY2(changed >= with.width(), qPrintable(QString::number(changed)));
+  } else {
+    QCOMPARE(changed, 0);
+  }
 }
 
 // The screen of Qt's offscreen platform (800 x 600) is narrower than the window's place
@@ -391,15 +417,64 @@ void Form1Test::currentCellIsMarked() {
   QVERIFY2(marked >= 2 * (cell.width() + cell.height()), qPrintable(QString::number(marked)));
 }
 
-// The separator bars are the board's box lines: solid and dark against its ground.
-void Form1Test::separatorsAreSolidBoxLines() {
+// The separator bars are the gaps between the boxes with the board's box line down the
+// middle: a line plain against the ground over the bar's whole length, that leaves most of
+// the gap white.
+void Form1Test::separatorsAreThinBoxLines() {
   QVERIFY(showForm());
   for (int n = 1; n <= 4; ++n) {
     const QImage bar =
         form_->findChild<QWidget*>(QStringLiteral("Panel%1").arg(n))->grab().toImage();
-    const QColor ink = bar.pixelColor(0, 0);
-    QCOMPARE(PixelsApartFrom(bar, ink, 1.05), 0);
-    QVERIFY2(ContrastRatio(ink, Qt::white) >= 7.0, qPrintable(ink.name()));
+    const bool upright = bar.width() < bar.height();
+    const int length = upright ? bar.height() : bar.width();
+    int lineMissing = 0;
+    for (int i = 0; i < length; ++i) {
+      const QColor middle =
+          upright ? bar.pixelColor(bar.width() / 2, i) : bar.pixelColor(i, bar.height() / 2);
+      if (ContrastRatio(middle, Qt::white) < 4.5) ++lineMissing;
+    }
+    QCOMPARE(lineMissing, 0);
+    const int inked = PixelsApartFrom(bar, Qt::white, 1.5);
+    QVERIFY2(inked <= bar.width() * bar.height() / 2, qPrintable(QString::number(inked)));
+  }
+}
+
+// The runs of indices at which inked holds, as "first-last".
+QStringList Runs(const QList<bool>& inked) {
+  QStringList runs;
+  for (int i = 0; i < inked.size(); ++i) {
+    if (!inked[i] || (i > 0 && inked[i - 1])) continue;
+    int last = i;
+    while (last + 1 < inked.size() && inked[last + 1]) ++last;
+    runs.append(QStringLiteral("%1-%2").arg(i).arg(last));
+  }
+  return runs;
+}
+
+// All nine pencil marks of a cell stand in three rows and three columns, with at least two
+// clear pixels between rows and between columns: "8" above "6" never reads as one mark.
+void Form1Test::marksStandInThreeRowsAndColumnsApart() {
+  QVERIFY(showForm());
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  TCellEdit* cell = form_->Cell(5, 5);
+  TCellMarks all;
+  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
+  cell->SetMarks(all);
+  const QImage image = cell->grab().toImage();
+  QList<bool> rows(image.height(), false);
+  QList<bool> columns(image.width(), false);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (ContrastRatio(image.pixelColor(x, y), Qt::white) >= 1.5) rows[y] = columns[x] = true;
+    }
+  }
+  for (const QStringList& runs : {Runs(rows), Runs(columns)}) {
+    QCOMPARE(runs.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+      const int gap = runs[i].section(QLatin1Char('-'), 0, 0).toInt() -
+                      runs[i - 1].section(QLatin1Char('-'), 1, 1).toInt() - 1;
+      QVERIFY2(gap >= 2, qPrintable(runs.join(QLatin1Char(' '))));
+    }
   }
 }
 
@@ -517,7 +592,7 @@ void Form1Test::cellsStayLegibleOnADarkDesktop() {
 void Form1Test::startUpEmptiesEveryCellAndClearsStopFlag() {
   StopFlag = true;
   TForm1 form;
-  form.FormCreate();
+  form.FormCreate(TestGuard());
   QCOMPARE(StopFlag, false);
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {

@@ -1,7 +1,10 @@
-// A helper process that takes the single-instance guard, for the tests of the guard.
+// A helper process that takes a single-instance guard, for the tests of the guard.
 #pragma once
 
+#include <utility>
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -10,9 +13,16 @@ namespace nonagrid::test {
 
 inline constexpr int kWaitMs = 30000;
 
+// A guard of the test's own, apart from the user's copy of the program and from the tests
+// run by any other process.
+inline QString TestGuardName() {
+  return QStringLiteral("Nonagrid test %1").arg(QCoreApplication::applicationPid());
+}
+
 // A process that tries to take the guard; one that got it lets go when this is destroyed.
 class Holder : public QProcess {
  public:
+  explicit Holder(QString guard = TestGuardName()) : guard_(std::move(guard)) {}
   ~Holder() override {
     closeWriteChannel();
     waitForFinished(kWaitMs);
@@ -21,6 +31,12 @@ class Holder : public QProcess {
   // Starts with runtimeDir as its runtime directory (none when empty) and returns the
   // holder's answer.
   QByteArray takeGuard(const QString& runtimeDir) {
+    startHolder(runtimeDir);
+    return answer();
+  }
+
+  // Starts the holder without waiting for its answer.
+  void startHolder(const QString& runtimeDir) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (runtimeDir.isEmpty()) {
       environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -29,12 +45,19 @@ class Holder : public QProcess {
     }
     setProcessEnvironment(environment);
     setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcess::start(QStringLiteral(GUARD_HOLDER_BINARY), {});
+    QProcess::start(QStringLiteral(GUARD_HOLDER_BINARY), {guard_});
+  }
+
+  // "taken" or "refused", once the holder has said it.
+  QByteArray answer() {
     if (!waitForStarted(kWaitMs)) return "not started";
     while (!canReadLine() && waitForReadyRead(kWaitMs)) {
     }
     return readLine().trimmed();
   }
+
+ private:
+  QString guard_;
 };
 
 }  // namespace nonagrid::test

@@ -1,11 +1,13 @@
-// Takes the program's single-instance guard, says "taken" or "refused" on stdout, and
-// when taken keeps it until stdin closes or the process is killed.
+// Takes the single-instance guard named by its argument (the program's own without one),
+// says "taken" or "refused" on stdout, and when taken keeps it until stdin closes or the
+// process is killed.
 #include <cstdio>
 
 #include "ui/instance_guard.h"
 
-int main() {
-  if (!nonagrid::TakeInstanceGuard(nonagrid::kInstanceGuardName)) {
+int main(int argc, char* argv[]) {
+  const char* name = argc > 1 ? argv[1] : nonagrid::kInstanceGuardName;
+  if (!nonagrid::TakeInstanceGuard(name)) {
     std::puts("refused");
     return 0;
   }

@@ -30,6 +30,8 @@ class InstanceGuardPosixTest : public QObject {
   void runtimeDirectoryDoesNotMatter();
   void guardsOfOtherUsersDoNotInterfere();
   void anotherUsersFullQueueDoesNotBlock();
+  void floodOfAnotherUsersConnectionsKeepsTheGuard();
+  void holderBetweenBindAndListenKeepsTheGuard();
 };
 
 // "temporary" stands for a fresh folder of the test's own.
@@ -92,14 +94,47 @@ struct GuardAddress {
 };
 
 GuardAddress AddressOfGuard(uid_t user) {
-  const std::string name =
-      std::string(nonagrid::kInstanceGuardName) + " - user " + std::to_string(user);
+  const std::string name = TestGuardName().toStdString() + " - user " + std::to_string(user);
   GuardAddress guard;
   guard.address.sun_family = AF_UNIX;
   std::memcpy(guard.address.sun_path + 1, name.data(), name.size());
   guard.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
   return guard;
 }
+
+// A forked child that works on a guard's address as the user nobody, telling through a pipe
+// when it is ready; killed when this is destroyed.
+class OtherUserChild {
+ public:
+  using Work = void (*)(const GuardAddress& guard, int ready);
+
+  OtherUserChild(Work work, const GuardAddress& guard) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) work(guard, ready[1]);
+    ::close(ready[1]);
+    readyEnd_ = ready[0];
+    char byte = 0;
+    ready_ = pid_ > 0 && ::read(readyEnd_, &byte, 1) == 1;
+  }
+  ~OtherUserChild() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (readyEnd_ >= 0) ::close(readyEnd_);
+  }
+  OtherUserChild(const OtherUserChild&) = delete;
+  OtherUserChild& operator=(const OtherUserChild&) = delete;
+
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = -1;
+  int readyEnd_ = -1;
+  bool ready_ = false;
+};
 
 // Binds, as nobody, the address of another user's guard, and fills the socket's queue so
 // that every connect to it fails; tells the parent through ready once done, then waits to
@@ -126,21 +161,58 @@ GuardAddress AddressOfGuard(uid_t user) {
 // not keep this user's copies from starting.
 void InstanceGuardPosixTest::anotherUsersFullQueueDoesNotBlock() {
   if (::geteuid() != 0) QSKIP("another user's socket can only be made by root");
-  const GuardAddress guard = AddressOfGuard(::getuid());
-  int ready[2];
-  QCOMPARE(::pipe(ready), 0);
-  const pid_t squatter = ::fork();
-  if (squatter == 0) SquatOnGuard(guard, ready[1]);
-  ::close(ready[1]);
-  char byte = 0;
-  const bool squatting = ::read(ready[0], &byte, 1) == 1;
-  ::close(ready[0]);
+  const OtherUserChild squatter(SquatOnGuard, AddressOfGuard(::getuid()));
+  QVERIFY2(squatter.ready(), "the user nobody could not fill the guard's queue");
   Holder mine;
-  const QByteArray answer = squatting ? mine.takeGuard({}) : QByteArray();
-  ::kill(squatter, SIGKILL);
-  ::waitpid(squatter, nullptr, 0);
-  QVERIFY2(squatting, "the user nobody could not fill the guard's queue");
-  QCOMPARE(answer, QByteArray("taken"));
+  QCOMPARE(mine.takeGuard({}), QByteArray("taken"));
+}
+
+// Connects to the guard as nobody and closes at once, again and again, as fast as it can;
+// tells the parent through ready after the first thousands of connections, or once the
+// holder's queue is full, then goes on until killed. Runs in a forked child: system calls
+// only.
+[[noreturn]] void FloodGuard(const GuardAddress& guard, int ready) {
+  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+  const auto* address = reinterpret_cast<const sockaddr*>(&guard.address);
+  for (long connections = 1;; ++connections) {
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const bool connected = ::connect(probe, address, guard.length) == 0;
+    const bool full = !connected && errno == EAGAIN;
+    ::close(probe);
+    if (!connected && !full) ::_exit(4);
+    if (full || connections == 8192) {
+      [[maybe_unused]] const ssize_t written = ::write(ready, "f", 1);
+    }
+  }
+}
+
+// Anyone may connect to the holder's socket; another user's stream of connections must not
+// hide the holder from this user's next copy.
+void InstanceGuardPosixTest::floodOfAnotherUsersConnectionsKeepsTheGuard() {
+  if (::geteuid() != 0) QSKIP("another user's connections can only be made by root");
+  Holder mine;
+  QCOMPARE(mine.takeGuard({}), QByteArray("taken"));
+  const OtherUserChild flooder(FloodGuard, AddressOfGuard(::getuid()));
+  QVERIFY2(flooder.ready(), "the user nobody could not connect to the guard");
+  Holder next;
+  QCOMPARE(next.takeGuard({}), QByteArray("refused"));
+}
+
+// A copy that has bound the guard's name and not yet listened holds the guard all the same:
+// a copy starting in that moment must not get through.
+void InstanceGuardPosixTest::holderBetweenBindAndListenKeepsTheGuard() {
+  const GuardAddress guard = AddressOfGuard(::getuid());
+  const int first = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  QCOMPARE(::bind(first, reinterpret_cast<const sockaddr*>(&guard.address), guard.length), 0);
+  Holder next;
+  next.startHolder({});
+  QVERIFY(next.waitForStarted(kWaitMs));
+  // Long enough for the holder to find the name bound, short of the time it keeps asking.
+  QTest::qWait(300);
+  QCOMPARE(::listen(first, SOMAXCONN), 0);
+  const QByteArray answer = next.answer();
+  ::close(first);
+  QCOMPARE(answer, QByteArray("refused"));
 }
 
 }  // namespace nonagrid::test

@@ -41,10 +41,9 @@ void InstanceGuardTest::killedHolderLetsTheNextOneIn() {
 }
 
 void InstanceGuardTest::holderMayTakeItAgain() {
-  QTemporaryDir runtimeDir;
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
-  QVERIFY(TakeInstanceGuard(kInstanceGuardName));
-  QVERIFY(TakeInstanceGuard(kInstanceGuardName));
+  const QByteArray guard = (TestGuardName() + QStringLiteral(" in process")).toUtf8();
+  QVERIFY(TakeInstanceGuard(guard.constData()));
+  QVERIFY(TakeInstanceGuard(guard.constData()));
 }
 
 }  // namespace nonagrid::test

@@ -9,6 +9,8 @@
 namespace nonagrid::test {
 namespace {
 
+const QString kProgramGuard = QStringLiteral("Program open check by Ryl");
+
 bool MutexExists() {
   const HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, "Program open check by Ryl");
   if (mutex == nullptr) return false;
@@ -29,7 +31,7 @@ class InstanceGuardWindowsTest : public QObject {
 void InstanceGuardWindowsTest::holderKeepsTheNamedMutex() {
   QVERIFY(!MutexExists());
   {
-    Holder first;
+    Holder first(kProgramGuard);
     QCOMPARE(first.takeGuard({}), QByteArray("taken"));
     QVERIFY(MutexExists());
   }
@@ -37,7 +39,7 @@ void InstanceGuardWindowsTest::holderKeepsTheNamedMutex() {
 }
 
 void InstanceGuardWindowsTest::terminatedHolderLetsTheNextOneIn() {
-  Holder first;
+  Holder first(kProgramGuard);
   QCOMPARE(first.takeGuard({}), QByteArray("taken"));
   const HANDLE process =
       OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(first.processId()));
@@ -45,9 +47,9 @@ void InstanceGuardWindowsTest::terminatedHolderLetsTheNextOneIn() {
   QVERIFY(TerminateProcess(process, 1));
   CloseHandle(process);
   QVERIFY(first.waitForFinished(kWaitMs));
-  Holder next;
+  Holder next(kProgramGuard);
   QCOMPARE(next.takeGuard({}), QByteArray("taken"));
-  Holder third;
+  Holder third(kProgramGuard);
   QCOMPARE(third.takeGuard({}), QByteArray("refused"));
 }
 

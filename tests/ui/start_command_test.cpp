@@ -216,11 +216,10 @@ class StartCommandTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
   void solvesTypedPuzzleAndLeavesGuessesRed();
-  void secondStartEndsAtOnceAndKeepsColours();
+  void secondStartEndsAtOnceInBlack();
   void endsAfterOneBoard_data();
   void endsAfterOneBoard();
   void commandsAreOffDuringTheSearch();
@@ -249,19 +248,12 @@ class StartCommandTest : public QObject {
   // into cell, or the puzzle loaded from a file.
   void giveInput(const QString& input, QLineEdit* cell) const;
 
-  QTemporaryDir runtimeDir_;
   std::unique_ptr<WatchedForm> form_;
 };
 
-void StartCommandTest::initTestCase() {
-  // Keeps this test's single-instance guard away from any other copy.
-  QVERIFY(runtimeDir_.isValid());
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
-}
-
 void StartCommandTest::init() {
   form_ = std::make_unique<WatchedForm>();
-  form_->FormCreate();
+  form_->FormCreate(TestGuard());
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   form_->Cell(1, 1)->setFocus();
@@ -338,18 +330,19 @@ void StartCommandTest::solvesTypedPuzzleAndLeavesGuessesRed() {
   }
 }
 
-void StartCommandTest::secondStartEndsAtOnceAndKeepsColours() {
+// Every search starts in black ink, so that red marks only its own guesses: the second
+// search, from the filled grid, guesses nowhere and leaves no red.
+void StartCommandTest::secondStartEndsAtOnceInBlack() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
-  const QList<QColor> colours = GridColours(*form_);
+  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
   form_->boardsShown = 0;
 
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
 
   QCOMPARE(form_->boardsShown, 1);
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
-  QCOMPARE(GridColours(*form_), colours);
-  QCOMPARE(TextColour(*form_, 5, 2), kRedText);
+  QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
 }
 
 void StartCommandTest::endsAfterOneBoard_data() {

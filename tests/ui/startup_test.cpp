@@ -2,9 +2,15 @@
 // outside.
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -40,6 +46,41 @@ class ProgramCopy : public QProcess {
   }
 };
 
+// An X display that takes connections and never answers them, as a display far away or
+// stuck does: X clients find it under the abstract name of display :number.
+class SilentDisplay {
+ public:
+  SilentDisplay() {
+    for (int number = 900; number < 1000 && socket_ < 0; ++number) {
+      const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::memcpy(address.sun_path + 1, name.data(), name.size());
+      const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+          ::listen(fd, 8) == 0) {
+        socket_ = fd;
+        name_ = QStringLiteral(":%1").arg(number);
+      } else {
+        ::close(fd);
+      }
+    }
+  }
+  ~SilentDisplay() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  SilentDisplay(const SilentDisplay&) = delete;
+  SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+  // Empty when no display number was free.
+  const QString& name() const { return name_; }
+
+ private:
+  int socket_ = -1;
+  QString name_;
+};
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -53,10 +94,12 @@ class StartupTest : public QObject {
   void endingExitsWithZero_data();
   void endingExitsWithZero();
   void terminationSignalCancelsTheSaveDialog();
+  void terminationSignalWhileTheDisplayIsSilent();
 
  private:
-  // Starts nonagrid on the test's display with the guard kept in runtimeDir.
-  void start(QProcess& program, const QTemporaryDir& runtimeDir);
+  // Starts nonagrid on the test's display (or on display) with runtimeDir as its runtime
+  // directory.
+  void start(QProcess& program, const QTemporaryDir& runtimeDir, const QString& display = {});
   // Waits for a viewable top-level window of the process that satisfies wanted.
   std::optional<TopWindow> waitForWindow(const QProcess& program,
                                          const std::function<bool(const TopWindow&)>& wanted);
@@ -83,9 +126,10 @@ void StartupTest::initTestCase() {
   QVERIFY(client_->connected());
 }
 
-void StartupTest::start(QProcess& program, const QTemporaryDir& runtimeDir) {
+void StartupTest::start(QProcess& program, const QTemporaryDir& runtimeDir,
+                        const QString& display) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), display_.name());
+  environment.insert(QStringLiteral("DISPLAY"), display.isEmpty() ? display_.name() : display);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
   program.setProcessEnvironment(environment);
@@ -290,6 +334,23 @@ void StartupTest::terminationSignalCancelsTheSaveDialog() {
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
   QCOMPARE(QDir(workingDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The program may wait seconds for a slow display before it has a window; a signal that asks
+// it to end meanwhile must end it with exit code 0 all the same.
+void StartupTest::terminationSignalWhileTheDisplayIsSilent() {
+  const SilentDisplay silent;
+  QVERIFY2(!silent.name().isEmpty(), "no free display number");
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  start(program, runtimeDir, silent.name());
+  // Long past the program's start, well before the client gives up on the display.
+  QTest::qWait(500);
+  QCOMPARE(program.state(), QProcess::Running);
+  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+  QVERIFY(program.waitForFinished(kWaitMs));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 0);
 }
 
 }  // namespace nonagrid::test

@@ -1,6 +1,8 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,6 +42,12 @@ ModalAnswers::Answer ClickButton(QMessageBox::StandardButton which) {
 }
 
 }  // namespace
+
+const char* TestGuard() {
+  static const QByteArray name =
+      QStringLiteral("Nonagrid test window %1").arg(QCoreApplication::applicationPid()).toUtf8();
+  return name.constData();
+}
 
 void TypePuzzle(const QString& puzzle) {
   QWidget* cell = QApplication::focusWidget();

@@ -27,6 +27,10 @@ inline constexpr char kSolution[] =
 const QColor kRedText(255, 0, 0);
 const QColor kBlackText(0, 0, 0);
 
+// The single-instance guard the test's windows take: one of the test's own, apart from the
+// user's copy of the program and from the tests run by any other process.
+const char* TestGuard();
+
 // Types the puzzle into the grid from Edit1 on with key presses, a space for '.'.
 void TypePuzzle(const QString& puzzle);
 

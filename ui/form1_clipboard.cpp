@@ -1,0 +1,74 @@
+// Copying the grid to the clipboard, pasting a puzzle from it, and clearing the grid: from
+// the keyboard anywhere in the window, or from the board's context menu.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QString>
+
+#include "ui/form1.h"
+#include "ui/pasted_puzzle.h"
+#include "ui/show_message.h"
+
+namespace nonagrid {
+
+// The shortcuts work wherever the focus is in the window; Ctrl+C and Ctrl+V stay the cells'
+// own. A right click on a cell opens the board's menu, not the edit's.
+void TForm1::CreateGridCommands() {
+  const auto createAction = [this](const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+  };
+  CopyAction =
+      createAction(QStringLiteral("Copy puzzle"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+  PasteAction =
+      createAction(QStringLiteral("Paste puzzle"), QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+  ClearAction = createAction(QStringLiteral("Clear grid"), QKeySequence());
+  connect(CopyAction, &QAction::triggered, this, &TForm1::CopyClick);
+  connect(PasteAction, &QAction::triggered, this, &TForm1::PasteClick);
+  connect(ClearAction, &QAction::triggered, this, &TForm1::ClearClick);
+
+  GridMenu = new QMenu(this);
+  GridMenu->setObjectName(QStringLiteral("GridMenu"));
+  GridMenu->addActions({CopyAction, PasteAction});
+  GridMenu->addSeparator();
+  GridMenu->addAction(ClearAction);
+  for (int n = 1; n <= 81; ++n) {
+    findChild<QWidget*>(QStringLiteral("Edit%1").arg(n))->setContextMenuPolicy(Qt::NoContextMenu);
+  }
+}
+
+void TForm1::CopyClick() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(CellTexts())));
+}
+
+void TForm1::PasteClick() {
+  const std::optional<TCellTexts> puzzle =
+      ReadPastedPuzzle(QGuiApplication::clipboard()->text().toStdString());
+  if (!puzzle) {
+    ShowMessage(this, QStringLiteral("The clipboard holds no puzzle"));
+    return;
+  }
+  ShowPuzzle(*puzzle);
+}
+
+void TForm1::ClearClick() {
+  TCellTexts empty;
+  for (auto& column : empty) column.fill(" ");
+  ShowPuzzle(empty);
+}
+
+// The menu opens without an event loop of its own, which would hold a running search still.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  if (!findChild<QWidget*>(QStringLiteral("BoardGround"))->geometry().contains(event->pos())) {
+    return;
+  }
+  GridMenu->popup(event->globalPos());
+}
+
+}  // namespace nonagrid
