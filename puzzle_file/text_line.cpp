@@ -172,6 +172,12 @@ bool ReadSeparatedCells(std::string_view text, TTextLine& read) {
   return false;
 }
 
+// Whether text, a puzzle field gone wrong, is long enough to be reported.
+bool LooksLikeCells(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsCell)) >=
+         kShortestCutPuzzle;
+}
+
 // A field of a CSV line, the first that holds 81 cells: quotes and spaces around it are
 // not part of it.
 bool ReadCsvField(std::string_view text, TTextLine& read) {
@@ -189,15 +195,14 @@ bool ReadCsvField(std::string_view text, TTextLine& read) {
       Puzzle(read, TLineForm::kCsv);
       return true;
     }
+    // A puzzle gone wrong comes before its solution, which must not be taken for it.
+    if (LooksLikeCells(field)) {
+      read.shape = TLineShape::kDamaged;
+      return true;
+    }
     text.remove_prefix(std::min(end + 1, text.size()));
   }
   return false;
-}
-
-// Whether text, a puzzle field gone wrong, is long enough to be reported.
-bool LooksLikeCells(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsCell)) >=
-         kShortestCutPuzzle;
 }
 
 // An OpenSudoku tag: <game data="81 cells" .../>. Any other tag is markup.

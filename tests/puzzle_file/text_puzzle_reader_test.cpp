@@ -1,5 +1,6 @@
 #include "puzzle_file/text_puzzle_reader.h"
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ std::string Framed(const std::string& puzzle, const std::string& lineEnd, bool s
 
 // What the reader gives for text: "puzzle" and the puzzle row by row ('.' an empty cell),
 // or "fault at LINE".
-std::vector<std::string> Read(const std::string& text, TTextFormat format) {
+// withLines puts the puzzle's first line in place of "puzzle".
+std::vector<std::string> Read(const std::string& text, TTextFormat format, bool withLines = false) {
   std::stringbuf source(text);
   TCollectionLineReader lines(source);
   TTextPuzzleReader reader(format);
@@ -71,7 +73,7 @@ std::vector<std::string> Read(const std::string& text, TTextFormat format) {
           cells += cell == " " ? "." : cell;
         }
       }
-      got.push_back("puzzle " + cells);
+      got.push_back((withLines ? std::to_string(puzzle.line) : "puzzle") + " " + cells);
     }
   };
   for (std::int64_t number = 1; lines.ReadLine(); ++number) {
@@ -203,7 +205,120 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{"ForcedSsRefusesPlainRows",
                     Rows(kDots, "\n") + Framed(kOther, "\n", false),
                     {"fault at 1", kOtherPuzzle},
-                    TTextFormat::kSs}),
+                    TTextFormat::kSs},
+        // Separators and frames of any length are never a puzzle.
+        TFormatCase{"SeparatorsOf81AndMore",
+                    Framed(kDots, "\n", true) + std::string(81, '-') + "\n" +
+                        Framed(kOther, "\n", true) + std::string(100, '*') + "\n" +
+                        std::string(81, '_') + "\n" + std::string(81, '.') + "\n" +
+                        std::string(90, '0') + "\n" + std::string(81, '=') + "\n",
+                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"MegabyteFrameLines",
+                    [] {
+                      const std::string edge = "+" + std::string(1 << 20, '-') + "+\n";
+                      std::string text = Framed(kDots, "\n", true);
+                      text = text.substr(text.find('\n') + 1);
+                      return edge + text.substr(0, text.rfind('+')) + edge;
+                    }(),
+                    {kPuzzle}},
+        TFormatCase{
+            "SeparatorWithSpaces", Rows(kDots, "\n") + "- - - - - - - - - - -\n", {kPuzzle}},
+        // Grids one row short with nothing but a header or a frame before the next.
+        TFormatCase{"SdkShortThenHeaders",
+                    "#A one\n[Puzzle]\n" + Rows(kDots, "\n").substr(10) + "#A two\n[Puzzle]\n" +
+                        Rows(kOther, "\n"),
+                    {"fault at 3", kOtherPuzzle}},
+        TFormatCase{"BandsApartThenShortBand",
+                    Rows(kDots, "\n").substr(0, 30) + "\n" + Rows(kOther, "\n"),
+                    {"fault at 1", kOtherPuzzle}},
+        TFormatCase{"FirstRowShort",
+                    Rows(kDots, "\n").replace(0, 1, "") + "\n" + Rows(kOther, "\n"),
+                    {"fault at 1", kOtherPuzzle}},
+        TFormatCase{"RowWithALetter",
+                    Rows(kDots, "\n").replace(45, 1, "x") + Rows(kOther, "\n"),
+                    {"fault at 5", kOtherPuzzle}},
+        TFormatCase{"HeadersOfSeveralLines",
+                    "Puzzle 1\nRated 1.5 by someone\nsolved by 12 people\n" + Rows(kDots, "\n") +
+                        "Puzzle 2\nRated 9.1\n\n" + Rows(kOther, "\n"),
+                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"AnEmptyLinePuzzleIsASeparator",
+                    std::string(81, '.') + "\n" + kDots + "\n",
+                    {kPuzzle}}),
+    TCaseName());
+
+struct TFixtureCase {
+  const char* name;
+  const char* file;
+  TTextFormat format;
+  // Each puzzle as its first line and its cells, each fault as "fault at LINE".
+  std::vector<std::string> read;
+};
+
+class TextPuzzleReaderFixture : public ::testing::TestWithParam<TFixtureCase> {};
+
+std::string FixtureText(const char* file) {
+  std::ifstream in(std::string(NONAGRID_PUZZLE_FIXTURES) + "/formats/" + file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_FALSE(text.str().empty()) << file;
+  return text.str();
+}
+
+// Read by content and in the format named, a file gives the same.
+TEST_P(TextPuzzleReaderFixture, ReadsThePuzzlesItHoldsAndNamesTheDamagedLine) {
+  const std::string text = FixtureText(GetParam().file);
+  EXPECT_EQ(Read(text, TTextFormat::kAuto, true), GetParam().read);
+  EXPECT_EQ(Read(text, GetParam().format, true), GetParam().read);
+}
+
+const std::string kThird =
+    "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextPuzzleReaderFixture,
+    ::testing::Values(
+        TFixtureCase{"SdkSections", "sections.sdk", TTextFormat::kSdk, {"9 " + kDots}},
+        TFixtureCase{
+            "SdkSectionsShortRow", "sections_short_row.sdk", TTextFormat::kSdk, {"fault at 9"}},
+        TFixtureCase{"SsProgressAndCandidates", "progress.ss", TTextFormat::kSs, {"2 " + kDots}},
+        TFixtureCase{"SsShortRowNoBlankLine",
+                     "two_short_row.ss",
+                     TTextFormat::kSs,
+                     {"fault at 2", "14 " + kOther}},
+        TFixtureCase{"CsvHeader", "quizzes.csv", TTextFormat::kCsv, {"2 " + kDots, "3 " + kOther}},
+        TFixtureCase{"CsvQuoted", "quoted.csv", TTextFormat::kCsv, {"2 " + kDots, "3 " + kOther}},
+        TFixtureCase{
+            "CsvQuotedShort", "quoted_short.csv", TTextFormat::kCsv, {"fault at 2", "3 " + kOther}},
+        TFixtureCase{
+            "Commas", "grids.commas", TTextFormat::kCommas, {"1 " + kDots, "11 " + kOther}},
+        TFixtureCase{"CommasShortRow",
+                     "grids_short_row.commas",
+                     TTextFormat::kCommas,
+                     {"fault at 5", "11 " + kOther}},
+        TFixtureCase{"SpacedBands",
+                     "bands.spaced",
+                     TTextFormat::kSpaced,
+                     {"2 " + kDots, "15 " + kOther, "28 " + kThird}},
+        TFixtureCase{"SpacedShortBand",
+                     "bands_short.spaced",
+                     TTextFormat::kSpaced,
+                     {"fault at 2", "fault at 9", "14 " + kOther}},
+        TFixtureCase{"OpenSudoku",
+                     "easy.opensudoku",
+                     TTextFormat::kOpenSudoku,
+                     {"11 " + kDots, "12 " + kOther}},
+        TFixtureCase{"OpenSudokuShort",
+                     "easy_short.opensudoku",
+                     TTextFormat::kOpenSudoku,
+                     {"fault at 11", "12 " + kOther}},
+        TFixtureCase{"Hodoku",
+                     "library.txt",
+                     TTextFormat::kHodoku,
+                     {"2 " + kDots, "3 4" + kDots.substr(1), "4 " + kOther}},
+        TFixtureCase{"HodokuBadCell",
+                     "library_bad_cell.txt",
+                     TTextFormat::kHodoku,
+                     {"fault at 2", "3 " + kOther}}),
     TCaseName());
 
 }  // namespace
