@@ -1,5 +1,6 @@
 #include "cli/puzzle_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +39,13 @@ std::optional<std::uint64_t> RegularFileSize(const std::string& name) {
 }
 
 std::string ErrnoText() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
+
+// "--count 5 FILE" takes 5 for a file: a missing file named by a number gets a hint.
+std::string CountHint(const std::string& name) {
+  const bool number = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                   [](char ch) { return ch >= '0' && ch <= '9'; });
+  return number && errno == ENOENT ? "; did you mean --count=" + name + "?" : "";
+}
 
 // Makes each 0 an empty cell when the grid has 0s and no space; true when it did.
 bool ZerosForEmptyCells(TCellTexts& texts) {
@@ -125,7 +133,7 @@ bool TPuzzleSource::OpenInput(const std::string& name, TSourcePuzzle& puzzle) {
     errno = 0;
     file_ = std::make_unique<std::ifstream>(FilePath(name), std::ios::binary);
     if (!file_->is_open()) {
-      ReportFault(printable + ": cannot open: " + ErrnoText());
+      ReportFault(printable + ": cannot open: " + ErrnoText() + CountHint(name));
       FinishInput();
       return false;
     }

@@ -14,15 +14,18 @@ bool IsOneLineFormat(TTextFormat format) {
          format == TTextFormat::kOpenSudoku || format == TTextFormat::kHodoku;
 }
 
-// True when after keeps every given of before: the same puzzle with cells filled in.
+// True when after keeps every given of before and fills in more: the same puzzle on its
+// way to a solution. The same grid twice is two puzzles.
 bool FillsIn(const std::array<char, kPuzzleCells>& before,
              const std::array<char, kPuzzleCells>& after) {
+  bool more = false;
   for (std::size_t i = 0; i < kPuzzleCells; ++i) {
     if (before[i] != '.' && after[i] != before[i]) {
       return false;
     }
+    more = more || after[i] != before[i];
   }
-  return true;
+  return more;
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ struct TTextPuzzle {
 // that ends before its ninth row (a title, comment, header or a blank or frame line inside
 // a band ends it), a grid with a row of the wrong length, and a one-line puzzle with too few
 // cells or a bad one. A grid of candidates, the sections of a .sdk file after its puzzle,
-// and a grid that only fills in cells of the grid just before it (a progress grid) are
+// and a grid that keeps the givens of the grid just before it and fills in more cells (a
+// progress grid or a solution, with nothing but blank and frame lines between) are
 // a solver's working and are skipped.
 class TTextPuzzleReader {
  public:
