@@ -199,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
                   kExitBadInput}),
     TCaseName());
 
+// "--count 5 FILE" leaves 5 for a file name.
+TEST(SolveCommand, AsksWhetherAMissingNumberWasMeantForCount) {
+  const TScratchFolder dir;
+  const std::string number = dir.Path("5");
+  const TRun run = RunCommand(Files({"5", dir.Write("one", kEasy)}));
+  EXPECT_EQ(run.out, kEasySolved);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(
+      run.err.rfind("5: cannot open: No such file or directory; did you mean --count=5?\n", 0), 0u)
+      << run.err;
+}
+
 TEST(SolveCommand, ReadsAGridFileFromStandardInput) {
   const std::string input = GridFile(kEasySpaces, "\r\n") + "anything after the grid\n";
   const TRun run = RunCommand(Files({}), input);
