@@ -82,16 +82,18 @@ bool ReadCells(std::string_view text, TTextLine& read) {
   return true;
 }
 
-// Frame characters alone, or one character other than a digit 1-9 or a letter repeated, at
-// any length but a row's.
+// Frame characters alone, or one character other than a digit 1-9 or a letter repeated: a
+// frame or separator at any length. A run of '.' or '0' no longer than a row could be a
+// row gone wrong.
 bool IsFrame(std::string_view text) {
   if (text.find_first_not_of("-+=*|_~ \t") == std::string_view::npos) {
     return true;
   }
   const char first = text.front();
   const bool repeated = std::all_of(text.begin(), text.end(), [&](char ch) { return ch == first; });
-  return repeated && text.size() > 1 && text.size() != static_cast<std::size_t>(kPuzzleColumns) &&
-         !IsLetter(first) && (first < '1' || first > '9');
+  const bool rowLength = IsCell(first) && text.size() <= kLongestRowLike;
+  return repeated && text.size() > 1 && !rowLength && !IsLetter(first) &&
+         (first < '1' || first > '9');
 }
 
 // The window's own row: nine spaces or digits, a space an empty cell. raw keeps its
