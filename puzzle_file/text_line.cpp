@@ -181,20 +181,23 @@ bool LooksLikeCells(std::string_view text) {
 }
 
 // A field of a CSV line, the first that holds 81 cells: quotes and spaces around it are
-// not part of it.
+// not part of it. Fields are parted by commas, semicolons or tabs, or by spaces when the
+// puzzle follows a number or a name ("0000183b305c 0507030600...").
 bool ReadCsvField(std::string_view text, TTextLine& read) {
-  if (text.find_first_of(",;\t") == std::string_view::npos) {
+  const bool csv = text.find_first_of(",;\t") != std::string_view::npos;
+  const char* const separators = csv ? ",;\t" : " ";
+  if (!csv && text.find(' ') == std::string_view::npos) {
     return false;
   }
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of(",;\t"), text.size());
+    const std::size_t end = std::min(text.find_first_of(separators), text.size());
     std::string_view field = Trimmed(text.substr(0, end));
     if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
         field.back() == field.front()) {
       field = Trimmed(field.substr(1, field.size() - 2));
     }
     if (ReadCells(field, read)) {
-      Puzzle(read, TLineForm::kCsv);
+      Puzzle(read, csv ? TLineForm::kCsv : TLineForm::kLine);
       return true;
     }
     // A puzzle gone wrong comes before its solution, which must not be taken for it.

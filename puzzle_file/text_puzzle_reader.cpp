@@ -58,6 +58,11 @@ bool TTextPuzzleReader::Takes(TLineForm form) const {
 }
 
 void TTextPuzzleReader::Take(std::string_view line, std::int64_t number) {
+  // Some editors start a UTF-8 file with a byte order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
   const TTextLine read = ReadTextLine(line);
   if (skippingSection_) {
     const bool endsSection = read.shape == TLineShape::kSection ||

@@ -244,6 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Puzzle 1\nRated 1.5 by someone\nsolved by 12 people\n" + Rows(kDots, "\n") +
                         "Puzzle 2\nRated 9.1\n\n" + Rows(kOther, "\n"),
                     {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"LineAfterAnIdAndBeforeARating",
+                    "0000183b305c   " + kDots + "  1.2\n17: " + kOther + "\n",
+                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"ByteOrderMark",
+                    "\xEF\xBB\xBF" + Rows(kDots, "\r\n") + "\xEF\xBB\xBF" + kOther,
+                    {kPuzzle, "fault at 10"}},
         TFormatCase{"AnEmptyLinePuzzleIsASeparator",
                     std::string(81, '.') + "\n" + kDots + "\n",
                     {kPuzzle}}),
