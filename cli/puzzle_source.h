@@ -36,8 +36,8 @@ struct TSourcePuzzle {
 // ReadPuzzleStream, by the grid file's own rules, except that in a grid without a space a 0
 // is an empty cell); any other input is a collection in one of the text formats
 // TTextPuzzleReader knows, each line ended by LF, CR LF or CR. A format set with SetFormat
-// decides instead. Standard input may be
-// named more than once: each time it is read on where the last one stopped.
+// decides instead. Standard input may be named more than once: each time it is read on
+// where the last one stopped.
 // Faults are reported through report, one line each without its line end, and the reading
 // goes on with the next line or input; NAME has its control characters escaped:
 //   "NAME:LINE: not a puzzle"      a collection line, or a grid from that line on, that
