@@ -210,7 +210,7 @@ bool ReadCsvField(std::string_view text, TTextLine& read) {
   return false;
 }
 
-// An OpenSudoku tag: <game data="81 cells" .../>. Any other tag is markup.
+// An OpenSudoku tag: <game data="81 cells" .../>, one a line. Any other tag is markup.
 TTextLine ReadMarkup(std::string_view text) {
   TTextLine read = Shaped(TLineShape::kMarkup);
   const std::size_t data = text.find("data=");
@@ -224,7 +224,10 @@ TTextLine ReadMarkup(std::string_view text) {
     return read;
   }
   const std::string_view value = text.substr(start, end - start);
-  if (ReadCells(value, read)) {
+  // Several games on one line are more than a line can give: refused, not read in part.
+  if (text.find("data=", end) != std::string_view::npos) {
+    read.shape = TLineShape::kDamaged;
+  } else if (ReadCells(value, read)) {
     if (Puzzle(read, TLineForm::kXml).shape == TLineShape::kFrame) {
       read.shape = TLineShape::kMarkup;
     }

@@ -247,6 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{"LineAfterAnIdAndBeforeARating",
                     "0000183b305c   " + kDots + "  1.2\n17: " + kOther + "\n",
                     {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"OpenSudokuGamesOnOneLine",
+                    "<opensudoku><game data=\"" + kDots + "\"/><game data=\"" + kOther +
+                        "\"/></opensudoku>\n<game data=\"" + kOther + "\"/>\n",
+                    {"fault at 1", kOtherPuzzle}},
         TFormatCase{"ByteOrderMark",
                     "\xEF\xBB\xBF" + Rows(kDots, "\r\n") + "\xEF\xBB\xBF" + kOther,
                     {kPuzzle, "fault at 10"}},
