@@ -201,7 +201,7 @@ bool TPuzzleSource::ReadGridFile(TSourcePuzzle& puzzle) {
   }
   // The window writes a space for an empty cell and never a 0: a grid of digits alone was
   // written elsewhere, with 0 for an empty cell.
-  if (format_ == TTextFormat::kAuto && ZerosForEmptyCells(grid.texts)) {
+  if (ZerosForEmptyCells(grid.texts)) {
     report_(*currentName_ + ": 0 read as an empty cell");
   }
   puzzle.board = BoardFromCellTexts(grid.texts);
