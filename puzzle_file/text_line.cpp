@@ -13,7 +13,7 @@ namespace {
 // A line with fewer cells than a puzzle but at least this long a run of them is a one-line
 // puzzle cut short; shorter runs are rows gone wrong.
 constexpr std::size_t kShortestCutPuzzle = 31;
-constexpr std::size_t kLongestRowLike = 30;
+constexpr std::size_t kLongestRowLike = kShortestCutPuzzle - 1;
 // A line of 81 characters or more with at least this many cells among its first 81 is a
 // puzzle with bad characters, not text.
 constexpr std::size_t kMostlyCells = 72;
