@@ -1,5 +1,6 @@
 #include "cli/puzzle_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +40,34 @@ std::optional<std::uint64_t> RegularFileSize(const std::string& name) {
 
 std::string ErrnoText() { return errno != 0 ? std::strerror(errno) : "unknown error"; }
 
+// "--count 5 FILE" takes 5 for a file: a missing file named by a number gets a hint.
+std::string CountHint(const std::string& name) {
+  const bool number = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                   [](char ch) { return ch >= '0' && ch <= '9'; });
+  return number && errno == ENOENT ? "; did you mean --count=" + name + "?" : "";
+}
+
+// Makes each 0 an empty cell when the grid has 0s and no space; true when it did.
+bool ZerosForEmptyCells(TCellTexts& texts) {
+  bool zero = false;
+  for (const auto& column : texts) {
+    for (const std::string& cell : column) {
+      if (cell == " ") {
+        return false;
+      }
+      zero = zero || cell == "0";
+    }
+  }
+  for (auto& column : texts) {
+    for (std::string& cell : column) {
+      if (cell == "0") {
+        cell = " ";
+      }
+    }
+  }
+  return zero;
+}
+
 }  // namespace
 
 TPuzzleSource::TPuzzleSource(std::vector<std::string> names, std::istream& standardInput,
@@ -61,10 +90,10 @@ TPuzzleSource::TPuzzleSource(std::vector<std::string> names, std::istream& stand
 
 TPuzzleSource::~TPuzzleSource() = default;
 
-bool TPuzzleSource::Next(TBoard& board) {
+bool TPuzzleSource::Next(TSourcePuzzle& puzzle) {
   for (;;) {
     if (collection_) {
-      if (NextCollectionPuzzle(board)) {
+      if (NextCollectionPuzzle(puzzle)) {
         return true;
       }
       FinishInput();
@@ -73,20 +102,21 @@ bool TPuzzleSource::Next(TBoard& board) {
       return false;
     }
     const std::string& name = names_[nextInput_++];
-    if (OpenInput(name, board)) {
+    if (OpenInput(name, puzzle)) {
       return true;
     }
   }
 }
 
 // Leaves a collection open for NextCollectionPuzzle; true when the input was a grid file
-// and board holds its puzzle.
-bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
-  currentName_ = PrintableName(name);
+// and puzzle holds its puzzle.
+bool TPuzzleSource::OpenInput(const std::string& name, TSourcePuzzle& puzzle) {
+  currentName_ = std::make_shared<const std::string>(PrintableName(name));
+  const std::string& printable = *currentName_;
   puzzlesInInput_ = 0;
   // Reading the file that the results go to would feed the program its own output.
   if (IsStandardOutputFile(name)) {
-    ReportFault(currentName_ + ": input file is output file");
+    ReportFault(printable + ": input file is output file");
     FinishInput();
     return false;
   }
@@ -96,14 +126,14 @@ bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
     // one message for all.
     std::error_code error;
     if (std::filesystem::is_directory(FilePath(name), error)) {
-      ReportFault(currentName_ + ": cannot read: " + std::generic_category().message(EISDIR));
+      ReportFault(printable + ": cannot read: " + std::generic_category().message(EISDIR));
       FinishInput();
       return false;
     }
     errno = 0;
     file_ = std::make_unique<std::ifstream>(FilePath(name), std::ios::binary);
     if (!file_->is_open()) {
-      ReportFault(currentName_ + ": cannot open: " + ErrnoText());
+      ReportFault(printable + ": cannot open: " + ErrnoText() + CountHint(name));
       FinishInput();
       return false;
     }
@@ -111,33 +141,38 @@ bool TPuzzleSource::OpenInput(const std::string& name, TBoard& board) {
   }
 
   // Every input is read through one buffer, which gives back what was read to tell a grid
-  // file from a collection, and keeps what standard input holds beyond a grid file for
-  // the next time it is named.
+  // file from a collection, and keeps what standard input holds beyond a Ctrl-Z for the
+  // next time it is named.
   const bool standardInput = name == kStandardInputName;
   input_ = std::make_unique<TPrefixedStreambuf>(
       standardInput ? std::exchange(standardInputLeft_, {}) : std::string(), *in->rdbuf());
-  std::istream stream(input_.get());
-  const std::string start = ReadFirstLineStart(stream);
-  if (stream.bad()) {
-    ReportReadError();
-    FinishInput();
-    return false;
-  }
-  input_->PutBack(start);
-  if (IsGridFile(start)) {
-    const bool read = ReadGridFile(board);
+  if (IsGridFile()) {
+    const bool read = ReadGridFile(puzzle);
     FinishInput();
     return read;
   }
-  if (!OpenCollection()) {
-    ReportFault(currentName_ + ": not a text file");
+  if (input_ && !OpenCollection()) {
+    ReportFault(printable + ": not a text file");
     FinishInput();
   }
   return false;
 }
 
-bool TPuzzleSource::IsGridFile(const std::string& start) const {
-  return format_ == TTextFormat::kAuto ? IsGridFileStart(start) : format_ == TTextFormat::kGrid;
+// Reads what it takes to tell and puts it back. A read error is reported, and ends the
+// input.
+bool TPuzzleSource::IsGridFile() {
+  if (format_ != TTextFormat::kAuto) {
+    return format_ == TTextFormat::kGrid;
+  }
+  std::istream stream(input_.get());
+  const TGridFileLook look = LookForGridFile(stream);
+  if (stream.bad()) {
+    ReportReadError();
+    FinishInput();
+    return false;
+  }
+  input_->PutBack(look.seen);
+  return look.grid;
 }
 
 // False, opening nothing, when the start of the input is evidently no text. Only what is at
@@ -157,14 +192,21 @@ bool TPuzzleSource::OpenCollection() {
   return true;
 }
 
-bool TPuzzleSource::ReadGridFile(TBoard& board) {
+bool TPuzzleSource::ReadGridFile(TSourcePuzzle& puzzle) {
   std::istream in(input_.get());
-  const TPuzzleReadResult grid = ReadPuzzleStream(in);
+  TPuzzleReadResult grid = ReadPuzzleStream(in);
   if (!grid.ok()) {
-    ReportFault(currentName_ + ": " + grid.ErrorText());
+    ReportFault(*currentName_ + ": " + grid.ErrorText());
     return false;
   }
-  board = BoardFromCellTexts(grid.texts);
+  // The window writes a space for an empty cell and never a 0: a grid of digits alone was
+  // written elsewhere, with 0 for an empty cell.
+  if (ZerosForEmptyCells(grid.texts)) {
+    report_(*currentName_ + ": 0 read as an empty cell");
+  }
+  puzzle.board = BoardFromCellTexts(grid.texts);
+  puzzle.file = currentName_;
+  puzzle.line = 1;
   return true;
 }
 
@@ -174,17 +216,17 @@ std::uint64_t TPuzzleSource::BytesRead() const {
   return finishedBytes_ + (collection_ ? collection_->BytesRead() : 0);
 }
 
-bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
+bool TPuzzleSource::NextCollectionPuzzle(TSourcePuzzle& puzzle) {
   errno = 0;
-  while (!TakeCollectionPuzzle(board)) {
+  while (!TakeCollectionPuzzle(puzzle)) {
     if (!collection_->ReadLine()) {
       // What the end of the input leaves are faults only, to be reported.
       puzzles_->Finish();
-      TakeCollectionPuzzle(board);
+      TakeCollectionPuzzle(puzzle);
       if (collection_->Failed()) {
         ReportReadError();
       } else if (puzzlesInInput_ == 0) {
-        ReportFault(currentName_ + ": no puzzle");
+        ReportFault(*currentName_ + ": no puzzle");
       }
       return false;
     }
@@ -194,16 +236,18 @@ bool TPuzzleSource::NextCollectionPuzzle(TBoard& board) {
 }
 
 // The next puzzle the lines read so far hold, reporting the faults before it.
-bool TPuzzleSource::TakeCollectionPuzzle(TBoard& board) {
-  TTextPuzzle puzzle;
-  while (puzzles_->Next(puzzle)) {
-    if (puzzle.read) {
+bool TPuzzleSource::TakeCollectionPuzzle(TSourcePuzzle& puzzle) {
+  TTextPuzzle read;
+  while (puzzles_->Next(read)) {
+    if (read.read) {
       ++puzzlesInInput_;
-      board = BoardFromCellTexts(puzzle.texts);
+      puzzle.board = BoardFromCellTexts(read.texts);
+      puzzle.file = currentName_;
+      puzzle.line = read.line;
       return true;
     }
     ++linesSkipped_;
-    ReportFault(currentName_ + ":" + std::to_string(puzzle.line) + ": not a puzzle");
+    ReportFault(*currentName_ + ":" + std::to_string(read.line) + ": not a puzzle");
   }
   return false;
 }
@@ -225,7 +269,7 @@ void TPuzzleSource::ReportFault(const std::string& message) {
 }
 
 void TPuzzleSource::ReportReadError() {
-  ReportFault(currentName_ + ": cannot read: " + ErrnoText());
+  ReportFault(*currentName_ + ": cannot read: " + ErrnoText());
 }
 
 }  // namespace nonagrid

@@ -22,11 +22,22 @@ namespace nonagrid {
 // The name under which standard input is given and named in messages.
 inline constexpr const char* kStandardInputName = "-";
 
-// Reads the inputs in turn. An input whose first line is 9 spaces or digits is a grid file
-// and gives one puzzle (read with ReadPuzzleStream, by the grid file's own rules); any other
-// input is a collection in one of the text formats TTextPuzzleReader knows, each line ended
-// by LF, CR LF or CR. A format set with SetFormat decides instead. Standard input may be
-// named more than once: each time it is read on where the last one stopped.
+// A puzzle of the inputs and where it begins.
+struct TSourcePuzzle {
+  TBoard board;
+  // The input's name as messages give it (control characters escaped), shared by all of
+  // its puzzles.
+  std::shared_ptr<const std::string> file;
+  std::int64_t line = 0;  // the line it begins on, from 1; 1 for a grid file
+};
+
+// Reads the inputs in turn. An input that holds one grid of 9 lines of 9 spaces or digits and
+// nothing after it but blank lines is a grid file and gives one puzzle (read with
+// ReadPuzzleStream, by the grid file's own rules, except that in a grid without a space a 0
+// is an empty cell); any other input is a collection in one of the text formats
+// TTextPuzzleReader knows, each line ended by LF, CR LF or CR. A format set with SetFormat
+// decides instead. Standard input may be named more than once: each time it is read on
+// where the last one stopped.
 // Faults are reported through report, one line each without its line end, and the reading
 // goes on with the next line or input; NAME has its control characters escaped:
 //   "NAME:LINE: not a puzzle"      a collection line, or a grid from that line on, that
@@ -36,6 +47,8 @@ inline constexpr const char* kStandardInputName = "-";
 //   "NAME: <message>"              a grid file the reader refused
 //   "NAME: input file is output file"  the file standard output goes to, left unread
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
+// and one note that is no fault:
+//   "NAME: 0 read as an empty cell"  a grid file whose empty cells are 0s
 class TPuzzleSource {
  public:
   using TReport = std::function<void(const std::string& message)>;
@@ -51,7 +64,7 @@ class TPuzzleSource {
   void SetFormat(TTextFormat format) { format_ = format; }
 
   // The next puzzle; false once every input is read.
-  bool Next(TBoard& board);
+  bool Next(TSourcePuzzle& puzzle);
   // True when the current collection has input at hand, so that Next will not wait on a
   // slow pipe or terminal (it may still wait when a line arrives in parts); false when in
   // doubt.
@@ -68,12 +81,12 @@ class TPuzzleSource {
   std::optional<std::uint64_t> TotalBytes() const { return totalBytes_; }
 
  private:
-  bool OpenInput(const std::string& name, TBoard& board);
-  bool ReadGridFile(TBoard& board);
-  bool IsGridFile(const std::string& start) const;
+  bool OpenInput(const std::string& name, TSourcePuzzle& puzzle);
+  bool IsGridFile();
+  bool ReadGridFile(TSourcePuzzle& puzzle);
   bool OpenCollection();
-  bool NextCollectionPuzzle(TBoard& board);
-  bool TakeCollectionPuzzle(TBoard& board);
+  bool NextCollectionPuzzle(TSourcePuzzle& puzzle);
+  bool TakeCollectionPuzzle(TSourcePuzzle& puzzle);
   void FinishInput();
   void ReportFault(const std::string& message);
   void ReportReadError();
@@ -84,7 +97,7 @@ class TPuzzleSource {
   TReport report_;
 
   std::size_t nextInput_ = 0;
-  std::string currentName_;
+  std::shared_ptr<const std::string> currentName_;
   std::unique_ptr<std::ifstream> file_;
   std::unique_ptr<TPrefixedStreambuf> input_;
   std::unique_ptr<TCollectionLineReader> collection_;

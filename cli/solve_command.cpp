@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/ordered_runner.h"
@@ -67,8 +68,7 @@ std::size_t WaitingBytesFor(int jobs) {
 }
 
 bool ReadsStandardInput(const std::vector<std::string>& files) {
-  return files.empty() ||
-         std::find(files.begin(), files.end(), kStandardInputName) != files.end();
+  return files.empty() || std::find(files.begin(), files.end(), kStandardInputName) != files.end();
 }
 
 class TStopwatch {
@@ -99,9 +99,11 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
 
   TRunnerTasks tasks;
   tasks.next = [&source](TPuzzleTask& task) {
-    if (!source.Next(task.board)) {
+    TSourcePuzzle puzzle;
+    if (!source.Next(puzzle)) {
       return false;
     }
+    task.board = std::move(puzzle.board);
     task.mark = source.BytesRead();
     return true;
   };

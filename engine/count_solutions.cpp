@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/peers.h"
+#include "engine/solve.h"
 #include "engine/units.h"
 
 namespace nonagrid {
@@ -120,7 +121,9 @@ void StoreGrid(const TGrid& grid, TBoard& board) {
 }
 
 // grid has been narrowed; adds its solutions to found, stopping at limit.
-void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found, TBoard* first) {
+void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found, TBoard* first,
+               TSearchTicker* ticker) {
+  if (ticker != nullptr) ticker->Tick();
   const int index = ChooseOpenCell(grid);
   if (index < 0) {
     if (found++ == 0 && first != nullptr) StoreGrid(grid, *first);
@@ -131,13 +134,14 @@ void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found, TBoar
     guess[index] = static_cast<TMask>(left & -left);
     TSingles singles;
     singles.Push(index);
-    if (Narrow(guess, singles)) CountFrom(guess, limit, found, first);
+    if (Narrow(guess, singles)) CountFrom(guess, limit, found, first, ticker);
   }
 }
 
 }  // namespace
 
-std::int64_t CountSolutions(const TBoard& board, std::int64_t limit, TBoard* first) {
+std::int64_t CountSolutions(const TBoard& board, std::int64_t limit, TBoard* first,
+                            TSearchTicker* ticker) {
   TGrid grid{};
   TSingles singles;
   for (int index = 0; index < kCellCount; ++index) {
@@ -146,7 +150,7 @@ std::int64_t CountSolutions(const TBoard& board, std::int64_t limit, TBoard* fir
     if (IsSingle(grid[index])) singles.Push(index);
   }
   std::int64_t found = 0;
-  if (Narrow(grid, singles)) CountFrom(grid, limit, found, first);
+  if (Narrow(grid, singles)) CountFrom(grid, limit, found, first, ticker);
   return found;
 }
 

@@ -2,12 +2,14 @@
 // together, as the companion reads a file) and checks it three ways: against the same
 // reader fed from a plain second splitting of the whole text into lines, against the same
 // bytes arriving one at a time as from a slow pipe, and by writing the first puzzle it read in
-// each format and reading it back, which must give that puzzle and nothing else. The first
-// byte picks the format, so that each named format is fuzzed too. Any difference, like any
+// each format (one puzzle a line, grids, CSV, XML, library lines) and reading it back, which
+// must give that puzzle and nothing else. The first byte picks the format, so that each
+// named format is fuzzed too. Any difference, like any
 // sanitizer report, is a crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -96,6 +98,27 @@ std::string Written(const std::string& cells, TTextFormat format) {
       text = format == TTextFormat::kSdk ? "#A someone\r\n[Puzzle]\r\n" : "Grid 01\n";
       for (int r = 0; r < 9; ++r) text += row(r) + "\n";
       return text;
+    case TTextFormat::kSpaced:
+    case TTextFormat::kCommas:
+      for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+          const char cell = row(r)[c] == '.' ? '0' : row(r)[c];
+          text += format == TTextFormat::kCommas ? std::string(c == 0 ? "" : ",") + cell
+                                                 : std::string(c == 0       ? ""
+                                                               : c % 3 == 0 ? "\t"
+                                                                            : " ") +
+                                                       cell;
+        }
+        text += format == TTextFormat::kSpaced && (r == 2 || r == 5) ? "\n\n" : "\n";
+      }
+      return text;
+    case TTextFormat::kCsv:
+      return "quizzes;solutions\r\n\"" + cells + "\";\"\"\r\n";
+    case TTextFormat::kOpenSudoku:
+      return "<?xml version=\"1.0\"?>\n<opensudoku>\n  <name>Fuzz</name>\n  <game data=\"" + cells +
+             "\" />\n</opensudoku>\n";
+    case TTextFormat::kHodoku:
+      return ":0000:x:" + cells + ":::\n";
     case TTextFormat::kSs:
     case TTextFormat::kBoxed: {
       const bool boxed = format == TTextFormat::kBoxed;
@@ -116,9 +139,17 @@ std::string Written(const std::string& cells, TTextFormat format) {
   return text;
 }
 
+// Every format a collection is read in, auto first.
+constexpr TTextFormat kFormats[] = {
+    TTextFormat::kAuto, TTextFormat::kLine,       TTextFormat::kRows,   TTextFormat::kSdk,
+    TTextFormat::kSs,   TTextFormat::kBoxed,      TTextFormat::kSpaced, TTextFormat::kCommas,
+    TTextFormat::kCsv,  TTextFormat::kOpenSudoku, TTextFormat::kHodoku};
+
 void CheckRoundTrip(const std::string& cells) {
-  for (const TTextFormat format : {TTextFormat::kLine, TTextFormat::kRows, TTextFormat::kSdk,
-                                   TTextFormat::kSs, TTextFormat::kBoxed}) {
+  // Written on one line, a puzzle without a given is a separator; only a grid gives one.
+  if (cells.find_first_not_of('.') == std::string::npos) return;
+  for (const TTextFormat format : kFormats) {
+    if (format == TTextFormat::kAuto) continue;
     for (const TTextFormat reading : {TTextFormat::kAuto, format}) {
       const std::string text = Written(cells, format);
       const TEvents events = ReadSplit(text, reading);
@@ -134,9 +165,7 @@ void CheckRoundTrip(const std::string& cells) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  constexpr TTextFormat kFormats[] = {TTextFormat::kAuto, TTextFormat::kLine, TTextFormat::kRows,
-                                      TTextFormat::kSdk,  TTextFormat::kSs,   TTextFormat::kBoxed};
-  const TTextFormat format = kFormats[data[0] % 6];
+  const TTextFormat format = kFormats[data[0] % std::size(kFormats)];
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   std::stringbuf whole{std::string(bytes)};

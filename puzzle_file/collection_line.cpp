@@ -6,21 +6,12 @@
 
 namespace nonagrid {
 bool CellTextOfMark(char mark, std::string& text) {
-  if (mark >= '1' && mark <= '9') {
-    text.assign(1, mark);
-    return true;
+  const char cell = CellOfMark(mark);
+  if (cell == '\0') {
+    return false;
   }
-  switch (mark) {
-    case '.':
-    case '0':
-    case '*':
-    case '_':
-    case '-':
-      text.assign(1, ' ');
-      return true;
-    default:
-      return false;
-  }
+  text.assign(1, cell == '.' ? ' ' : cell);
+  return true;
 }
 
 TCollectionLine ParseCollectionLine(std::string_view line, TCellTexts& texts) {

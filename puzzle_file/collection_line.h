@@ -17,7 +17,17 @@ enum class TCollectionLine {
 inline constexpr int kCollectionPuzzleLength = 81;
 
 // A cell as collections write it: '1'-'9' a given, and '.', '0', '*', '_' or '-' an empty
-// cell, the window's cell text " ". False, leaving text alone, for any other character.
+// cell. Gives the digit, '.' for an empty cell, or '\0' for any other character.
+constexpr char CellOfMark(char mark) {
+  if (mark >= '1' && mark <= '9') {
+    return mark;
+  }
+  const bool empty = mark == '.' || mark == '0' || mark == '*' || mark == '_' || mark == '-';
+  return empty ? '.' : '\0';
+}
+
+// The same as the window's cell text: " " for an empty cell. False, leaving text alone, for
+// any other character.
 bool CellTextOfMark(char mark, std::string& text);
 
 // line is one line without its line end; a CR at its end is not part of it. Of the first 81

@@ -12,13 +12,14 @@
 namespace nonagrid {
 
 // Splits what source gives into lines: LF, CR LF and a lone CR each end a line, and the last
-// line needs no line end. Only the start of a line is kept, enough for ParseCollectionLine;
-// the rest of a long line is skipped without being held, however long it is. A read never
+// line needs no line end. Only the start of a line is kept, enough for a puzzle after a CSV
+// field or inside an XML tag; the rest of a long line is skipped without being held,
+// however long it is. A read never
 // waits beyond the end of the line it reads, so lines from a slow pipe are read as they
 // arrive.
 class TCollectionLineReader {
  public:
-  static constexpr std::size_t kKeptLength = kCollectionPuzzleLength;
+  static constexpr std::size_t kKeptLength = 1024;
 
   // source must outlive the reader; a read error of source shows as an exception from it.
   explicit TCollectionLineReader(std::streambuf& source) : source_(source) {}

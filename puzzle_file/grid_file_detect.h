@@ -1,22 +1,25 @@
-// Telling a grid file (9 lines of 9 characters, read with ReadPuzzleFile) from a puzzle
-// collection by its first line.
+// Telling a grid file (9 lines of 9 characters, read with ReadPuzzleStream) from a puzzle
+// collection by its content.
 #pragma once
 
 #include <istream>
 #include <string>
-#include <string_view>
 
 namespace nonagrid {
 
-// Reads the start of in up to and including the end of its first line (LF or CR), but
-// never more than 10 characters of the line itself, and returns what it read. Stops early
-// at the end of the input; a read error shows in in's state.
-std::string ReadFirstLineStart(std::istream& in);
+struct TGridFileLook {
+  bool grid = false;  // the input is a grid file
+  // What was read, to be put back in front of the rest of the input: the grid's lines as
+  // they came, and for a collection after them the blank lines that followed as LFs.
+  std::string seen;
+};
 
-// True when start, as returned by ReadFirstLineStart, holds a first line that could be a
-// grid file's first row: exactly 9 spaces or digits without its line end (LF, CR LF or CR).
-// A file of just those 9 characters counts too. Anything else, a 9-character comment
-// included, starts a collection.
-bool IsGridFileStart(std::string_view start);
+// A grid file holds one grid and nothing after it but blank lines: its first nine lines are
+// nine spaces or digits each, and the input ends (or a Ctrl-Z byte ends its text) after them.
+// An input that ends before its ninth line with only such lines is a grid file cut short,
+// which the grid reader refuses. Anything else is a collection. Reading stops at the first
+// character that tells; it holds at most the nine lines, some 4 KB of spaces and the count
+// of the blank lines after them. A read error shows in in's state.
+TGridFileLook LookForGridFile(std::istream& in);
 
 }  // namespace nonagrid

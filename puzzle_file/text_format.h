@@ -8,13 +8,21 @@
 namespace nonagrid {
 
 enum class TTextFormat {
-  kAuto,   // told by the content: a grid file by its first line, else any of the others
-  kGrid,   // the window's grid file: 9 lines of 9 spaces or digits, 0 a given
-  kLine,   // one puzzle a line, 81 characters row by row
-  kRows,   // grids of nine lines of nine, each after a title line or a blank line
-  kSdk,    // the rows of a .sdk file, after '#' header lines and a "[Puzzle]" line
-  kSs,     // framed rows as Simple Sudoku writes them: |.3.|4..|...|
-  kBoxed,  // rows with spaces between the cells: | . . 3 | . 2 . | 6 . . |
+  kAuto,        // told by the content: a grid file when it holds one grid alone, else any of the
+                // others
+  kGrid,        // the window's grid file: 9 lines of 9 spaces or digits, 0 a given
+  kLine,        // one puzzle a line, 81 characters row by row
+  kRows,        // grids of nine lines of nine, each after a title line or a blank line
+  kSdk,         // the rows of a .sdk file, after '#' header lines and a "[Puzzle]" line; the
+                // sections after it ([State], [PencilMarks], [Colours]) are skipped
+  kSs,          // framed rows as Simple Sudoku writes them: |.3.|4..|...|; a progress grid or
+                // a grid of candidates after the puzzle is skipped
+  kBoxed,       // rows with spaces between the cells: | . . 3 | . 2 . | 6 . . |
+  kSpaced,      // rows of cells between spaces or tabs: 0 0 3 0 2 0 6 0 0
+  kCommas,      // rows of cells between commas: 0,0,3,0,2,0,6,0,0
+  kCsv,         // a CSV line, its first field of 81 cells the puzzle, after a header line
+  kOpenSudoku,  // OpenSudoku's XML: <game data="81 cells" .../>
+  kHodoku,      // HoDoKu's library lines: :0000:x:81 cells:::
 };
 
 struct TTextFormatName {
@@ -22,7 +30,7 @@ struct TTextFormatName {
   TTextFormat format;
 };
 
-inline constexpr std::array<TTextFormatName, 7> kTextFormatNames{{
+inline constexpr std::array<TTextFormatName, 12> kTextFormatNames{{
     {"auto", TTextFormat::kAuto},
     {"grid", TTextFormat::kGrid},
     {"line", TTextFormat::kLine},
@@ -30,6 +38,11 @@ inline constexpr std::array<TTextFormatName, 7> kTextFormatNames{{
     {"sdk", TTextFormat::kSdk},
     {"ss", TTextFormat::kSs},
     {"boxed", TTextFormat::kBoxed},
+    {"spaced", TTextFormat::kSpaced},
+    {"commas", TTextFormat::kCommas},
+    {"csv", TTextFormat::kCsv},
+    {"opensudoku", TTextFormat::kOpenSudoku},
+    {"hodoku", TTextFormat::kHodoku},
 }};
 
 // How much of the start of an input is looked at to tell a text from other files.

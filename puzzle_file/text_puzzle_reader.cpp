@@ -1,165 +1,150 @@
 #include "puzzle_file/text_puzzle_reader.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <string>
 #include <utility>
 
-#include "puzzle_file/collection_line.h"
 #include "puzzle_file/puzzle_format.h"
 
 namespace nonagrid {
 namespace {
 
-// A faulty row is told from a title by its look: bars, or nothing but cells and spaces,
-// over about a row's width. A longer line of cells is a one-line puzzle gone wrong.
-constexpr std::size_t kShortestFaultyRow = 6;
-constexpr std::size_t kLongestFaultyRow = 30;
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-
-bool IsMark(char ch) {
-  std::string text;
-  return CellTextOfMark(ch, text);
+// The formats that hold one puzzle a line and no grids.
+bool IsOneLineFormat(TTextFormat format) {
+  return format == TTextFormat::kLine || format == TTextFormat::kCsv ||
+         format == TTextFormat::kOpenSudoku || format == TTextFormat::kHodoku;
 }
 
-std::string_view Trimmed(std::string_view line) {
-  while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r')) {
-    line.remove_suffix(1);
-  }
-  return line;
-}
-
-// The nine cells of a row: nine marks, alone ("..3.2.6..") or between bars and spaces
-// ("|..3|.2.|6..|", "| . . 3 | . 2 . | 6 . . |"). framed tells the second kind.
-bool ReadRow(std::string_view line, std::array<char, kPuzzleColumns>& marks, bool& framed) {
-  std::size_t count = 0;
-  framed = false;
-  for (const char ch : line) {
-    if (ch == '|' || IsBlank(ch)) {
-      framed = true;
-    } else if (!IsMark(ch) || count == marks.size()) {
+// True when after keeps every given of before and fills in more: the same puzzle on its
+// way to a solution. The same grid twice is two puzzles.
+bool FillsIn(const std::array<char, kPuzzleCells>& before,
+             const std::array<char, kPuzzleCells>& after) {
+  bool more = false;
+  for (std::size_t i = 0; i < kPuzzleCells; ++i) {
+    if (before[i] != '.' && after[i] != before[i]) {
       return false;
-    } else {
-      marks[count++] = ch;
     }
+    more = more || after[i] != before[i];
   }
-  return count == marks.size();
-}
-
-bool IsFrame(std::string_view line) {
-  const bool ruled = line.find_first_of("-=") != std::string_view::npos;
-  return ruled && line.find_first_not_of("-=+*| \t") == std::string_view::npos;
-}
-
-bool IsMarksOnly(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char ch) { return IsBlank(ch) || IsMark(ch); });
+  return more;
 }
 
 }  // namespace
 
-TTextPuzzleReader::TLineKind TTextPuzzleReader::Classify(std::string_view line,
-                                                         TCellTexts& oneLine,
-                                                         TRowMarks& row) const {
-  switch (ParseCollectionLine(line, oneLine)) {
-    case TCollectionLine::kPuzzle:
-      return Takes(TLineKind::kOneLine, false) ? TLineKind::kOneLine : TLineKind::kRefused;
-    case TCollectionLine::kSkipped:
-      return TLineKind::kSkipped;
-    case TCollectionLine::kNotAPuzzle:
-      break;
-  }
-  line = Trimmed(line);
-  if (line.empty()) {
-    return TLineKind::kSkipped;
-  }
-  if (format_ == TTextFormat::kLine) {
-    return TLineKind::kRefused;
-  }
-  bool framed = false;
-  if (ReadRow(line, row, framed)) {
-    return Takes(TLineKind::kRow, framed) ? TLineKind::kRow : TLineKind::kFaultyRow;
-  }
-  if (IsFrame(line)) {
-    return Takes(TLineKind::kFrame, true) ? TLineKind::kFrame : TLineKind::kRefused;
-  }
-  return OddLineKind(line);
-}
-
-// A line that is no puzzle, row or frame: a row gone wrong, a one-line puzzle gone wrong,
-// or else perhaps a title.
-TTextPuzzleReader::TLineKind TTextPuzzleReader::OddLineKind(std::string_view line) {
-  const bool barred = line.find('|') != std::string_view::npos;
-  const bool cells = line.size() >= kShortestFaultyRow && IsMarksOnly(line);
-  if ((barred || cells) && line.size() <= kLongestFaultyRow) {
-    return TLineKind::kFaultyRow;
-  }
-  if (barred || cells || line.size() >= kCollectionPuzzleLength) {
-    return TLineKind::kRefused;
-  }
-  return TLineKind::kOther;
-}
-
-// framed: a row between bars or with spaces, or a frame line.
-bool TTextPuzzleReader::Takes(TLineKind kind, bool framed) const {
+bool TTextPuzzleReader::Takes(TLineForm form) const {
   switch (format_) {
     case TTextFormat::kAuto:
       return true;
-    case TTextFormat::kLine:
-      return kind == TLineKind::kOneLine;
-    case TTextFormat::kRows:
-    case TTextFormat::kSdk:
-      return kind == TLineKind::kRow && !framed;
-    case TTextFormat::kSs:
-    case TTextFormat::kBoxed:
-      return (kind == TLineKind::kRow || kind == TLineKind::kFrame) && framed;
     case TTextFormat::kGrid:
       return false;
+    case TTextFormat::kLine:
+      return form == TLineForm::kLine;
+    case TTextFormat::kCsv:
+      return form == TLineForm::kCsv || form == TLineForm::kLine;
+    case TTextFormat::kOpenSudoku:
+      return form == TLineForm::kXml;
+    case TTextFormat::kHodoku:
+      return form == TLineForm::kHodoku;
+    case TTextFormat::kRows:
+    case TTextFormat::kSdk:
+      return form == TLineForm::kPlainRow || form == TLineForm::kWindowRow;
+    case TTextFormat::kSs:
+    case TTextFormat::kBoxed:
+    case TTextFormat::kSpaced:
+      return form == TLineForm::kFramedRow;
+    case TTextFormat::kCommas:
+      return form == TLineForm::kCommaRow;
   }
   return false;
 }
 
 void TTextPuzzleReader::Take(std::string_view line, std::int64_t number) {
-  TCellTexts oneLine;
-  TRowMarks row{};
-  switch (Classify(line, oneLine, row)) {
-    case TLineKind::kSkipped:
-      // A blank line ends a grid; a comment does not.
-      if (Trimmed(line).empty()) {
-        EndGridEarly();
-        DropTitle();
+  // Some editors start a UTF-8 file with a byte order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  const TTextLine read = ReadTextLine(line);
+  if (skippingSection_) {
+    const bool endsSection = read.shape == TLineShape::kSection ||
+                             read.shape == TLineShape::kComment || read.shape == TLineShape::kTitle;
+    if (!endsSection) {
+      rowLikeLine_ = 0;
+      return;
+    }
+    skippingSection_ = false;
+  }
+  const bool outsideGrid = rowCount_ == 0;
+  TakeShaped(read, number);
+  rowLikeLine_ = read.shape == TLineShape::kRowLike && outsideGrid ? number : 0;
+}
+
+void TTextPuzzleReader::TakeShaped(const TTextLine& read, std::int64_t number) {
+  TRow row;
+  row.line = number;
+  std::copy_n(read.cells.begin(), row.cells.size(), row.cells.begin());
+  switch (read.shape) {
+    case TLineShape::kBlank:
+      if (read.nineSpaces && rowCount_ > 0 && windowRows_) {
+        row.cells.fill('.');
+        AddRow(row);
+      } else {
+        BandBreak();
       }
       break;
-    case TLineKind::kOneLine:
-      EndGridEarly();
-      DropTitle();
-      ready_.push_back({true, number, oneLine});
+    case TLineShape::kFrame:
+      BandBreak();
       break;
-    case TLineKind::kRow:
-      AddRow(number, &row);
+    case TLineShape::kComment:
+    case TLineShape::kMarkup:
+    case TLineShape::kTitle:
+      EndGrid();
+      afterGrid_ = false;
       break;
-    case TLineKind::kFaultyRow:
-      AddRow(number, nullptr);
+    case TLineShape::kSection:
+      EndGrid();
+      afterGrid_ = false;
+      skippingSection_ = !read.puzzleSection;
       break;
-    case TLineKind::kFrame:
+    case TLineShape::kPuzzle:
+      EndGrid();
+      if (Takes(read.form)) {
+        Emit(number, read.cells);
+        afterGrid_ = false;
+      } else {
+        Fault(number);
+      }
       break;
-    case TLineKind::kRefused:
-      EndGridEarly();
-      DropTitle();
+    case TLineShape::kRow:
+      if (Takes(read.form)) {
+        row.window = read.form == TLineForm::kWindowRow;
+        AddRow(row);
+      } else if (IsOneLineFormat(format_)) {
+        Fault(number);
+      } else {
+        row.faulty = true;
+        AddRow(row);
+      }
+      break;
+    case TLineShape::kCandidates:
+      row.candidates = true;
+      AddRow(row);
+      break;
+    case TLineShape::kRowLike:
+      if (rowCount_ > 0) {
+        row.faulty = true;
+        AddRow(row);
+      } else {
+        afterGrid_ = false;
+      }
+      break;
+    case TLineShape::kDamaged:
+      EndGrid();
       Fault(number);
-      break;
-    case TLineKind::kOther:
-      EndGridEarly();
-      DropTitle();
-      titleLine_ = number;
       break;
   }
 }
 
-void TTextPuzzleReader::Finish() {
-  EndGridEarly();
-  DropTitle();
-}
+void TTextPuzzleReader::Finish() { EndGrid(); }
 
 bool TTextPuzzleReader::Next(TTextPuzzle& puzzle) {
   if (ready_.empty()) {
@@ -170,53 +155,102 @@ bool TTextPuzzleReader::Next(TTextPuzzle& puzzle) {
   return true;
 }
 
-// row is null for a faulty row.
-void TTextPuzzleReader::AddRow(std::int64_t number, const TRowMarks* row) {
-  // The title, if any, belongs to this grid.
-  titleLine_ = 0;
-  if (rows_ == 0) {
-    gridLine_ = number;
-    faultyLine_ = 0;
-  }
-  if (row == nullptr) {
-    if (faultyLine_ == 0) {
-      faultyLine_ = number;
+void TTextPuzzleReader::AddRow(const TRow& row) {
+  if (rowCount_ == 0) {
+    brokenAfterThird_ = false;
+    brokenAfterSixth_ = false;
+    windowRows_ = false;
+    suspectFirstLine_ = rowLikeLine_;
+  } else if (rowCount_ == 6 && brokenAfterThird_ && !brokenAfterSixth_) {
+    // The first two bands were set apart and these are not: the first band was a grid
+    // that ended early, and the second may begin the next grid.
+    const std::array<TRow, 3> band = {rows_[3], rows_[4], rows_[5]};
+    rowCount_ = 3;
+    EndGrid();
+    for (const TRow& kept : band) {
+      AddRow(kept);
     }
+  }
+  windowRows_ = windowRows_ || row.window;
+  rows_[rowCount_++] = row;
+  if (rowCount_ == kPuzzleRows) {
+    GridDone();
+  }
+}
+
+// A blank or frame line: between bands it keeps the grid going, elsewhere it ends it.
+void TTextPuzzleReader::BandBreak() {
+  if (rowCount_ == 3) {
+    brokenAfterThird_ = true;
+  } else if (rowCount_ == 6 && brokenAfterThird_) {
+    brokenAfterSixth_ = true;
   } else {
-    for (int c = 1; c <= kPuzzleColumns; ++c) {
-      CellTextOfMark((*row)[c - 1], grid_[c - 1][rows_]);
-    }
+    EndGrid();
   }
-  if (++rows_ < kPuzzleRows) {
+}
+
+// The grid under way, if any, ends before its ninth row.
+void TTextPuzzleReader::EndGrid() {
+  if (rowCount_ == 0) {
     return;
   }
-  rows_ = 0;
-  if (faultyLine_ != 0) {
-    Fault(faultyLine_);
+  const auto begin = rows_.begin();
+  const auto end = begin + rowCount_;
+  rowCount_ = 0;
+  if (std::any_of(begin, end, [](const TRow& row) { return row.candidates; })) {
+    return;
+  }
+  const auto faulty = std::find_if(begin, end, [](const TRow& row) { return row.faulty; });
+  if (faulty != end) {
+    Fault(faulty->line);
   } else {
-    ready_.push_back({true, gridLine_, grid_});
+    // A grid one row short whose first row came out wrong began on the line before.
+    Fault(suspectFirstLine_ != 0 ? suspectFirstLine_ : begin->line);
   }
 }
 
-void TTextPuzzleReader::EndGridEarly() {
-  if (rows_ > 0) {
-    rows_ = 0;
-    Fault(faultyLine_ != 0 ? faultyLine_ : gridLine_);
+void TTextPuzzleReader::GridDone() {
+  rowCount_ = 0;
+  if (std::any_of(rows_.begin(), rows_.end(), [](const TRow& row) { return row.candidates; })) {
+    return;
   }
-}
-
-// A line taken for a title that no grid followed.
-void TTextPuzzleReader::DropTitle() {
-  if (titleLine_ != 0) {
-    Fault(titleLine_);
-    titleLine_ = 0;
+  const auto faulty =
+      std::find_if(rows_.begin(), rows_.end(), [](const TRow& row) { return row.faulty; });
+  if (faulty != rows_.end()) {
+    Fault(faulty->line);
+    return;
   }
+  std::array<char, kPuzzleCells> cells{};
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    std::copy(rows_[r].cells.begin(), rows_[r].cells.end(), cells.begin() + r * kPuzzleColumns);
+  }
+  // Simple Sudoku writes the board in progress after the puzzle, and solvers their
+  // working: the same puzzle again.
+  if (afterGrid_ && FillsIn(lastGrid_, cells)) {
+    return;
+  }
+  Emit(rows_[0].line, cells);
+  afterGrid_ = true;
+  lastGrid_ = cells;
 }
 
 void TTextPuzzleReader::Fault(std::int64_t number) {
+  afterGrid_ = false;
   TTextPuzzle fault;
   fault.line = number;
   ready_.push_back(std::move(fault));
+}
+
+void TTextPuzzleReader::Emit(std::int64_t number, const std::array<char, kPuzzleCells>& cells) {
+  TTextPuzzle& puzzle = ready_.emplace_back();
+  puzzle.read = true;
+  puzzle.line = number;
+  for (int r = 0; r < kPuzzleRows; ++r) {
+    for (int c = 0; c < kPuzzleColumns; ++c) {
+      const char cell = cells[r * kPuzzleColumns + c];
+      puzzle.texts[c][r].assign(1, cell == '.' ? ' ' : cell);
+    }
+  }
 }
 
 }  // namespace nonagrid

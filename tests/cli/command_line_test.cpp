@@ -58,8 +58,53 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefused,
                                            TRefusedCase{"CountZero", {"--count=0"}},
                                            TRefusedCase{"CountNotANumber", {"--count=two"}},
                                            TRefusedCase{"UnknownFormat", {"--format", "nine"}},
-                                           TRefusedCase{"FormatMissing", {"--format"}}),
+                                           TRefusedCase{"FormatMissing", {"--format"}},
+                                           TRefusedCase{"CountHex", {"--count=0x10"}},
+                                           TRefusedCase{"CountSign", {"--count=+5"}},
+                                           TRefusedCase{"CountFraction", {"--count=2.0"}},
+                                           TRefusedCase{"CountTooMany", {"--count=1000000001"}},
+                                           TRefusedCase{"JobsTooMany", {"--jobs", "1025"}}),
                          TCaseName());
+
+struct TMessageCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+class CommandLineMessage : public ::testing::TestWithParam<TMessageCase> {};
+
+// The message says what is wanted, in words of the program's own.
+TEST_P(CommandLineMessage, SaysWhatIsWanted) {
+  const TParsed parsed = Parse(GetParam().arguments);
+  EXPECT_EQ(parsed.err, GetParam().message + "\nRun with --help for more information.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineMessage,
+    ::testing::Values(
+        TMessageCase{"Format",
+                     {"--format", "xyz"},
+                     "--format xyz: no such format; the formats are auto, grid, line, rows, sdk, "
+                     "ss, boxed, spaced, commas, csv, opensudoku and hodoku"},
+        TMessageCase{"Jobs", {"--jobs", "abc"}, "--jobs abc: a number from 1 to 1024 is wanted"},
+        TMessageCase{"JobsMissing", {"--jobs"}, "--jobs: a number from 1 to 1024 is wanted"},
+        TMessageCase{"Count",
+                     {"--count=0x10"},
+                     "--count=0x10: N must be a whole number from 1 to 1000000000, in decimal "
+                     "digits"}),
+    TCaseName());
+
+// The usage lines show the options as they are typed, without the parser's notation.
+TEST(CommandLine, HelpShowsCleanUsageLines) {
+  const TParsed parsed = Parse({"--help"});
+  EXPECT_NE(parsed.out.find("  --count [=N] "), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("  --jobs N "), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("  FILE ... "), std::string::npos) << parsed.out;
+  for (const char* notation : {"{2}", "INT", "TEXT", "[1 - 1024]"}) {
+    EXPECT_EQ(parsed.out.find(notation), std::string::npos) << notation;
+  }
+}
 
 TEST(CommandLine, HelpGoesToStandardOutput) {
   const TParsed parsed = Parse({"--help"});
@@ -133,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCountFormatCase{"CountLimit", {"--count=10"}, 10, TTextFormat::kAuto, {}},
         TCountFormatCase{"FormatRows", {"--format", "rows", "a"}, 0, TTextFormat::kRows, {"a"}},
         TCountFormatCase{"FormatGridEquals", {"--format=grid"}, 0, TTextFormat::kGrid, {}},
-        TCountFormatCase{"FormatCase", {"--format", "SS"}, 0, TTextFormat::kSs, {}}),
+        TCountFormatCase{"FormatCase", {"--format", "SS"}, 0, TTextFormat::kSs, {}},
+        TCountFormatCase{"CountLeadingZero", {"--count=010"}, 10, TTextFormat::kAuto, {}},
+        TCountFormatCase{
+            "FormatHodoku", {"--format=hodoku", "lib"}, 0, TTextFormat::kHodoku, {"lib"}}),
     TCaseName());
 
 TEST(CommandLine, HelpNamesEveryFormat) {

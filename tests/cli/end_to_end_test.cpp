@@ -96,11 +96,11 @@ TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
   ASSERT_EQ(lines.size(), 2u) << run.out;
   EXPECT_TRUE(SolvesPuzzle(lines[0].substr(0, 81), Puzzles("easy50_head.txt")[1])) << lines[0];
   EXPECT_TRUE(SolvesPuzzle(lines[1].substr(0, 81), Puzzles("top1465_head.txt")[0])) << lines[1];
+  // A line of words is a title; a line of 80 cells a puzzle cut short.
   const std::vector<std::string> messages = Lines(run.err);
-  ASSERT_EQ(messages.size(), 3u) << run.err;
-  EXPECT_EQ(messages[0], "-:6: not a puzzle");
-  EXPECT_EQ(messages[1], "-:7: not a puzzle");
-  EXPECT_EQ(messages[2].rfind("2 puzzles, 2 solved, 0 unsolved, 2 lines skipped, ", 0), 0u);
+  ASSERT_EQ(messages.size(), 2u) << run.err;
+  EXPECT_EQ(messages[0], "-:7: not a puzzle");
+  EXPECT_EQ(messages[1].rfind("2 puzzles, 2 solved, 0 unsolved, 1 line skipped, ", 0), 0u);
 }
 
 // A first line of nine characters that are not spaces or digits starts a collection, not
@@ -190,11 +190,11 @@ TEST_P(EndToEndOutputFile, IsRefusedAsInput) {
 INSTANTIATE_TEST_SUITE_P(Input, EndToEndOutputFile, ::testing::Bool(),
                          [](const auto& param) { return param.param ? "Named" : "Standard"; });
 
-// Each time standard input is named, it is read on from where the last one stopped: the
-// grid file takes its nine lines and not a byte more, whatever the buffers hold.
-class EndToEndStandardInputTwice : public ::testing::TestWithParam<TInput> {};
+// Nine lines of a grid with more after them are a collection: what was read to tell is
+// handed to the collection reader without a byte lost, whatever the buffers hold.
+class EndToEndGridThenCollection : public ::testing::TestWithParam<TInput> {};
 
-TEST_P(EndToEndStandardInputTwice, ReadsOnWhereTheGridFileEnded) {
+TEST_P(EndToEndGridThenCollection, ReadsEveryPuzzle) {
   constexpr int kPuzzles = 200;
   const std::string grid = GridFile(kEasyPuzzle);
   // A comment puts a line start at byte 8191, the end of a typical buffer: bytes lost there
@@ -206,7 +206,7 @@ TEST_P(EndToEndStandardInputTwice, ReadsOnWhereTheGridFileEnded) {
   const TScratchFolder dir;
   const std::string file = dir.Write("grid_then_collection.txt", input);
 
-  const TProcess run = RunSolver({"-", "-"}, file, GetParam());
+  const TProcess run = RunSolver({"-"}, file, GetParam());
 
   EXPECT_EQ(run.status, 0) << run.err;
   std::string results;
@@ -216,7 +216,7 @@ TEST_P(EndToEndStandardInputTwice, ReadsOnWhereTheGridFileEnded) {
       << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, EndToEndStandardInputTwice,
+INSTANTIATE_TEST_SUITE_P(Input, EndToEndGridThenCollection,
                          ::testing::Values(TInput::kRedirect, TInput::kPipe),
                          [](const auto& param) {
                            return param.param == TInput::kPipe ? "Pipe" : "Redirect";
@@ -286,9 +286,8 @@ TEST_P(EndToEndStandardStreams, CarryEveryByteUnchanged) {
 
   const TProcess run = RunSolver({}, input, GetParam());
 
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, result + result);
-  EXPECT_EQ(Lines(run.err).front(), "-:2: not a puzzle") << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, EndToEndStandardStreams,

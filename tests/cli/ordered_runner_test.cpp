@@ -156,8 +156,8 @@ TEST(OrderedRunner, TellsOfEachPuzzleFinishedBeforeItIsWritten) {
   tasks.solve = [&](const TBoard& board, TPuzzleOutput&) {
     if (board.Cell(1, 1) == "0") {
       std::unique_lock<std::mutex> lock(mutex);
-      sawSecondFirst = secondDone.wait_for(lock, std::chrono::seconds(10),
-                                           [&] { return !finished.empty(); });
+      sawSecondFirst =
+          secondDone.wait_for(lock, std::chrono::seconds(10), [&] { return !finished.empty(); });
     }
     return TSolvedPuzzle{true, "done\n"};
   };

@@ -26,6 +26,8 @@ struct TFailureCase {
   std::vector<std::string> arguments;
   TOutput output;
   const char* reason;
+  // The puzzles after the first, easy one: more of the same unless set.
+  std::string then = std::string(kEasyPuzzle);
 };
 
 class OutputFailure : public ::testing::TestWithParam<TFailureCase> {
@@ -40,10 +42,10 @@ TEST_P(OutputFailure, EndsTheRunAtOnceWithItsReason) {
     solver.CloseOutput();
   }
   // Puzzles without end, until the solver stops reading.
-  std::thread writer([&solver] {
-    std::string block;
+  std::thread writer([&solver, &test] {
+    std::string block = std::string(kEasyPuzzle) + "\n";
     for (int i = 0; i < 100; ++i) {
-      block += std::string(kEasyPuzzle) + "\n";
+      block += test.then + "\n";
     }
     while (solver.WriteInput(block)) {
     }
@@ -75,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"ClosedPipeTwoJobsTrace",
                      {"--trace", "--jobs", "2"},
                      TOutput::kClosedPipe,
-                     "Broken pipe"}),
+                     "Broken pipe"},
+        // Counting the solutions of a puzzle of one given up to a billion would take hours;
+        // the count under way on the other job must stop as well.
+        TFailureCase{"DevFullTwoJobsLongCount",
+                     {"--count=1000000000", "--jobs", "2"},
+                     TOutput::kDevFull,
+                     "No space left on device",
+                     "1" + std::string(80, '.')}),
     TCaseName());
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   for (int i = 0; i < kChunks; ++i) {
     ASSERT_TRUE(solver.WriteInput(chunk)) << "chunk " << i;
   }
-  ASSERT_TRUE(solver.WriteInput("\n1\n" + kEasy + "\r\n"));
+  // A puzzle cut short after it, to be reported.
+  ASSERT_TRUE(solver.WriteInput("\n" + kEasy.substr(0, 80) + "\n" + kEasy + "\r\n"));
   // Measured while the solver still waits for more input: the whole line has gone through.
   const long peak = solver.PeakKilobytes();
   solver.CloseInput();

@@ -23,8 +23,7 @@ TEST(PrefixedStreambuf, ReplaysTheStartThenTheRest) {
     text += kPuzzleLine + " " + std::to_string(i) + "\r\n";
   }
   std::istringstream in(text);
-  std::string start = ReadFirstLineStart(in);
-  TPrefixedStreambuf replay(std::move(start), *in.rdbuf());
+  TPrefixedStreambuf replay(LookForGridFile(in).seen, *in.rdbuf());
   std::istream replayed(&replay);
   std::ostringstream all;
   all << replayed.rdbuf();

@@ -186,15 +186,30 @@ const std::string kEasySpaces =
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SolveCommandGridFile,
-    ::testing::Values(TGridCase{"CrLf", GridFile(kEasySpaces, "\r\n"), kEasySolved, kExitAllSolved},
-                      TGridCase{"Lf", GridFile(kEasySpaces, "\n"), kEasySolved, kExitAllSolved},
-                      TGridCase{"LoneCr", GridFile(kEasySpaces, "\r"), kEasySolved, kExitAllSolved},
-                      TGridCase{"FixedZero", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
-                                WithCell(kSolvedGrid, 5, 5, '0') + " unsolved\n",
-                                kExitSomeUnsolved},
-                      TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"),
-                                "", kExitBadInput}),
+    ::testing::Values(
+        TGridCase{"CrLf", GridFile(kEasySpaces, "\r\n"), kEasySolved, kExitAllSolved},
+        TGridCase{"Lf", GridFile(kEasySpaces, "\n"), kEasySolved, kExitAllSolved},
+        TGridCase{"LoneCr", GridFile(kEasySpaces, "\r"), kEasySolved, kExitAllSolved},
+        TGridCase{"FixedZero",
+                  GridFile(WithCell(WithCell(kSolvedGrid, 5, 5, '0'), 9, 9, ' '), "\r\n"),
+                  WithCell(kSolvedGrid, 5, 5, '0') + " unsolved\n", kExitSomeUnsolved},
+        TGridCase{"ZeroWithoutSpaces", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
+                  std::string(kSolvedGrid) + " solved\n", kExitAllSolved},
+        TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"), "",
+                  kExitBadInput}),
     TCaseName());
+
+// "--count 5 FILE" leaves 5 for a file name.
+TEST(SolveCommand, AsksWhetherAMissingNumberWasMeantForCount) {
+  const TScratchFolder dir;
+  const std::string number = dir.Path("5");
+  const TRun run = RunCommand(Files({"5", dir.Write("one", kEasy)}));
+  EXPECT_EQ(run.out, kEasySolved);
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_EQ(
+      run.err.rfind("5: cannot open: No such file or directory; did you mean --count=5?\n", 0), 0u)
+      << run.err;
+}
 
 TEST(SolveCommand, ReadsAGridFileFromStandardInput) {
   const std::string input = GridFile(kEasySpaces, "\r\n") + "anything after the grid\n";
@@ -279,18 +294,43 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{"RowsNamed", RowsOf(kEasy, "", '0', "\n"), TTextFormat::kRows}),
     TCaseName());
 
-// A grid file the window loads is read as the window reads it, 0 a given, unless a format
-// is named.
-TEST(SolveCommand, ReadsNineLinesOfDigitsAsAGridFile) {
+// The window never writes a 0: in a grid file of digits alone, 0 is an empty cell, and
+// a note says so.
+TEST(SolveCommand, ReadsTheZerosOfAGridOfDigitsAsEmptyCells) {
   const TScratchFolder dir;
-  const TRun run = RunCommand(Files({dir.Write("grid", RowsOf(kEasy, "", '0', "\r\n"))}));
-  EXPECT_EQ(run.out, kEasy + " unsolved\n");
-  EXPECT_EQ(run.status, kExitSomeUnsolved) << run.err;
+  const std::string grid = dir.Write("grid", RowsOf(kEasy, "", '0', "\r\n") + "\r\n\r\n");
+  const TRun run = RunCommand(Files({grid}));
+  EXPECT_EQ(run.out, kEasySolved);
+  EXPECT_EQ(run.status, kExitAllSolved) << run.err;
+  EXPECT_EQ(run.err.rfind(grid + ": 0 read as an empty cell\n1 puzzle, 1 solved", 0), 0u)
+      << run.err;
+}
+
+// Grids of digits without titles one after another are a collection, none dropped.
+TEST(SolveCommand, ReadsGridsOfDigitsOneAfterAnotherAsACollection) {
+  const TScratchFolder dir;
+  const std::string grids = RowsOf(kEasy, "", '0', "\n");
+  const TRun run = RunCommand(Files({dir.Write("grids", grids + grids + grids)}));
+  EXPECT_EQ(run.out, kEasySolved + kEasySolved + kEasySolved);
+  EXPECT_EQ(run.status, kExitAllSolved) << run.err;
+  EXPECT_EQ(run.err.rfind("3 puzzles, 3 solved, 0 unsolved, 0 lines skipped", 0), 0u) << run.err;
+}
+
+// A .sdk file is told by its content, even when its first row is complete.
+TEST(SolveCommand, ReadsASdkFileWhoseFirstRowIsComplete) {
+  const TScratchFolder dir;
+  std::string grid = RowsOf(std::string(kSolvedGrid).substr(0, 9) + kEasy.substr(9), "", '.', "\n");
+  const TRun run = RunCommand(Files({dir.Write("first_row.sdk", grid)}));
+  EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
+  EXPECT_EQ(run.err.rfind("1 puzzle, ", 0), 0u) << run.err;
 }
 
 TEST(SolveCommand, ReportsAFileHoldingANulByteOnce) {
   const TScratchFolder dir;
-  std::string binary = "\x7f" "ELF" + std::string(1, '\0') + "\n" + kEasy + "\n";
+  std::string binary =
+      "\x7f"
+      "ELF" +
+      std::string(1, '\0') + "\n" + kEasy + "\n";
   for (int i = 0; i < 100; ++i) binary += "junk line\n";
   const std::string path = dir.Write("program", binary);
   const TRun run = RunCommand(Files({path}));
@@ -320,29 +360,27 @@ TEST_P(SolveCommandCount, AppendsTheCountToTheSameLine) {
     options.output.countLimit = test.limit;
     const TRun counted = RunCommand(options, test.puzzle + "\n");
     ASSERT_FALSE(plain.out.empty());
-    EXPECT_EQ(counted.out, plain.out.substr(0, plain.out.size() - 1) + " solutions=" +
-                               test.count + "\n");
+    EXPECT_EQ(counted.out,
+              plain.out.substr(0, plain.out.size() - 1) + " solutions=" + test.count + "\n");
     EXPECT_EQ(counted.status, plain.status);
   }
 }
 
 // Rows 1 and 2 of kSolvedGrid hold 8 and 6 in columns 2 and 7 in crossed order: emptied,
 // they can be filled in two ways.
-const std::string kTwoWays = WithCell(WithCell(WithCell(WithCell(std::string(kSolvedGrid), 2, 1,
-                                                                 '.'),
-                                                        7, 1, '.'),
-                                               2, 2, '.'),
-                                      7, 2, '.');
+const std::string kTwoWays = WithCell(
+    WithCell(WithCell(WithCell(std::string(kSolvedGrid), 2, 1, '.'), 7, 1, '.'), 2, 2, '.'), 7, 2,
+    '.');
 
-INSTANTIATE_TEST_SUITE_P(
-    Puzzles, SolveCommandCount,
-    ::testing::Values(TCountCase{"Unique", kEasy, 2, "1"},
-                      TCountCase{"UniqueLimitOne", kEasy, 1, "1+"},
-                      TCountCase{"TwoAtTheLimit", kTwoWays, 2, "2+"},
-                      TCountCase{"TwoBelowTheLimit", kTwoWays, 3, "2"},
-                      TCountCase{"None", kBroken, 2, "0"},
-                      TCountCase{"Complete", std::string(kSolvedGrid), 2, "1"}),
-    TCaseName());
+INSTANTIATE_TEST_SUITE_P(Puzzles, SolveCommandCount,
+                         ::testing::Values(TCountCase{"Unique", kEasy, 2, "1"},
+                                           TCountCase{"UniqueLimitOne", kEasy, 1, "1+"},
+                                           TCountCase{"TwoAtTheLimit", kTwoWays, 2, "2+"},
+                                           TCountCase{"TwoBelowTheLimit", kTwoWays, 3, "2"},
+                                           TCountCase{"None", kBroken, 2, "0"},
+                                           TCountCase{"Complete", std::string(kSolvedGrid), 2,
+                                                      "1"}),
+                         TCaseName());
 
 TEST(SolveCommand, SaysHowToEndTypedInputOnce) {
   std::istringstream in(kEasy);

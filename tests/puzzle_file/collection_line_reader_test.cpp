@@ -34,8 +34,8 @@ TEST_P(CollectionLineReader, SplitsAtEveryKindOfLineEnd) {
   EXPECT_EQ(reader.BytesRead(), test.text.size());
 }
 
-const std::string kLong = std::string(81, '1') + " rated 9.9";
-const std::string kKept(81, '1');
+const std::string kKept(TCollectionLineReader::kKeptLength, '1');
+const std::string kLong = kKept + " rated 9.9";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CollectionLineReader,
