@@ -47,27 +47,6 @@ std::string CountHint(const std::string& name) {
   return number && errno == ENOENT ? "; did you mean --count=" + name + "?" : "";
 }
 
-// Makes each 0 an empty cell when the grid has 0s and no space; true when it did.
-bool ZerosForEmptyCells(TCellTexts& texts) {
-  bool zero = false;
-  for (const auto& column : texts) {
-    for (const std::string& cell : column) {
-      if (cell == " ") {
-        return false;
-      }
-      zero = zero || cell == "0";
-    }
-  }
-  for (auto& column : texts) {
-    for (std::string& cell : column) {
-      if (cell == "0") {
-        cell = " ";
-      }
-    }
-  }
-  return zero;
-}
-
 }  // namespace
 
 TPuzzleSource::TPuzzleSource(std::vector<std::string> names, std::istream& standardInput,
@@ -199,8 +178,6 @@ bool TPuzzleSource::ReadGridFile(TSourcePuzzle& puzzle) {
     ReportFault(*currentName_ + ": " + grid.ErrorText());
     return false;
   }
-  // The window writes a space for an empty cell and never a 0: a grid of digits alone was
-  // written elsewhere, with 0 for an empty cell.
   if (ZerosForEmptyCells(grid.texts)) {
     report_(*currentName_ + ": 0 read as an empty cell");
   }

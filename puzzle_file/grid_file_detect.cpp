@@ -106,4 +106,24 @@ TGridFileLook LookForGridFile(std::istream& in) {
   return look;
 }
 
+bool ZerosForEmptyCells(TCellTexts& texts) {
+  bool zero = false;
+  for (const auto& column : texts) {
+    for (const std::string& cell : column) {
+      if (cell == " ") {
+        return false;
+      }
+      zero = zero || cell == "0";
+    }
+  }
+  for (auto& column : texts) {
+    for (std::string& cell : column) {
+      if (cell == "0") {
+        cell = " ";
+      }
+    }
+  }
+  return zero;
+}
+
 }  // namespace nonagrid

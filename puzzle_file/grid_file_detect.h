@@ -5,6 +5,8 @@
 #include <istream>
 #include <string>
 
+#include "engine/cell_texts.h"
+
 namespace nonagrid {
 
 struct TGridFileLook {
@@ -21,5 +23,10 @@ struct TGridFileLook {
 // character that tells; it holds at most the nine lines, some 4 KB of spaces and the count
 // of the blank lines after them. A read error shows in in's state.
 TGridFileLook LookForGridFile(std::istream& in);
+
+// The window writes a space for an empty cell and never a 0: a grid of digits alone was
+// written elsewhere, with 0 for an empty cell. Makes each 0 of such a grid an empty cell;
+// true when it did.
+bool ZerosForEmptyCells(TCellTexts& texts);
 
 }  // namespace nonagrid

@@ -20,24 +20,15 @@ std::string_view WithoutLeadingLineEnds(std::string_view text) {
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-// Pasted grids use '0' for an empty cell, as most puzzle sites do; the grid file's '0' would
-// be a cell that nothing can fill.
-TCellTexts WithZerosEmpty(TCellTexts texts) {
-  for (auto& column : texts) {
-    for (std::string& text : column) {
-      if (text == "0") text = " ";
-    }
-  }
-  return texts;
-}
-
 std::optional<TCellTexts> FirstGrid(std::string_view text) {
   std::istringstream in{std::string(text)};
-  if (!IsGridFileStart(ReadFirstLineStart(in))) return std::nullopt;
+  if (!LookForGridFile(in).grid) return std::nullopt;
+  in.clear();
   in.seekg(0);
-  const TPuzzleReadResult grid = ReadPuzzleStream(in);
+  TPuzzleReadResult grid = ReadPuzzleStream(in);
   if (!grid.ok()) return std::nullopt;
-  return WithZerosEmpty(grid.texts);
+  ZerosForEmptyCells(grid.texts);
+  return grid.texts;
 }
 
 std::optional<TCellTexts> FirstOfCollection(std::string_view text) {
