@@ -6,9 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <type_traits>
-
-#include <emmintrin.h>  // SSE2, which every x86-64 processor has
 
 #include "engine/digit_board.h"
 #include "engine/digit_sets.h"
@@ -45,15 +44,21 @@ class alignas(16) TUnwatchedBoard {
   void FixHiddenSingles();
 
  private:
+  // Sixteen bytes, moved in one register where the compiler has vector types of its own.
+#if defined(__GNUC__)
+  using TBlock = std::int64_t __attribute__((vector_size(16), may_alias));
+#else
+  struct alignas(16) TBlock {
+    std::int64_t half[2];
+  };
+#endif
   void CopyFrom(const TUnwatchedBoard& other) {
-    static_assert(sizeof(TUnwatchedBoard) % sizeof(__m128i) == 0);
+    static_assert(sizeof(TUnwatchedBoard) % sizeof(TBlock) == 0);
     static_assert(std::is_trivially_copyable_v<TDigitSets> &&
                   std::is_trivially_copyable_v<TCellMask>);
-    auto* to = reinterpret_cast<__m128i*>(this);
-    const auto* from = reinterpret_cast<const __m128i*>(&other);
-    for (std::size_t k = 0; k < sizeof(TUnwatchedBoard) / sizeof(__m128i); ++k) {
-      _mm_store_si128(to + k, _mm_load_si128(from + k));
-    }
+    auto* to = reinterpret_cast<TBlock*>(this);
+    const auto* from = reinterpret_cast<const TBlock*>(&other);
+    for (std::size_t k = 0; k < sizeof(TUnwatchedBoard) / sizeof(TBlock); ++k) to[k] = from[k];
   }
   // Fixes a cell found by the hidden-single pass, noting whether a peer holds its digit
   // fixed already.
