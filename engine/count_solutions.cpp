@@ -6,26 +6,26 @@
 #include <bit>
 #include <string_view>
 
+#include "engine/choose_cell.h"
+#include "engine/digit_sets.h"
 #include "engine/peers.h"
 #include "engine/units.h"
 
 namespace nonagrid {
 namespace {
 
-// Digit d is bit d - 1.
-using TMask = std::uint16_t;
-constexpr TMask kAllMasks = 0x1FF;
+constexpr TDigitSet kAllDigitSet = 0x3FE;  // the digits 1-9
 
-using TGrid = std::array<TMask, kCellCount>;
+using TGrid = TDigitSets;
 
-bool IsSingle(TMask mask) { return mask != 0 && (mask & (mask - 1)) == 0; }
+bool IsSingle(TDigitSet mask) { return IsFixed(mask); }
 
 // The candidates 1-9 of a cell; none for a cell fixed to anything else.
-TMask MaskOf(std::string_view cell) {
-  TMask mask = 0;
+TDigitSet MaskOf(std::string_view cell) {
+  TDigitSet mask = 0;
   for (const char ch : cell) {
     if (ch >= '1' && ch <= '9') {
-      mask = static_cast<TMask>(mask | (1u << (ch - '1')));
+      mask = static_cast<TDigitSet>(mask | (1u << (ch - '0')));
     } else if (cell.size() == 1) {
       return 0;
     }
@@ -50,11 +50,11 @@ class TSingles {
 bool Eliminate(TGrid& grid, TSingles& singles) {
   while (!singles.Empty()) {
     const int index = singles.Pop();
-    const TMask digit = grid[index];
+    const TDigitSet digit = grid[index];
     for (int k = 0; k < kDistinctPeerCount; ++k) {
-      TMask& peer = grid[kPeerIndex[index][k]];
+      TDigitSet& peer = grid[kPeerIndex[index][k]];
       if ((peer & digit) == 0) continue;
-      peer = static_cast<TMask>(peer & ~digit);
+      peer = static_cast<TDigitSet>(peer & ~digit);
       if (peer == 0) return false;
       if (IsSingle(peer)) singles.Push(kPeerIndex[index][k]);
     }
@@ -69,15 +69,15 @@ bool Narrow(TGrid& grid, TSingles& singles) {
     if (!Eliminate(grid, singles)) return false;
     changed = false;
     for (const auto& unit : kUnits.cells) {
-      TMask once = 0;
-      TMask twice = 0;
+      TDigitSet once = 0;
+      TDigitSet twice = 0;
       for (const std::uint8_t index : unit) {
-        twice = static_cast<TMask>(twice | (once & grid[index]));
-        once = static_cast<TMask>(once | grid[index]);
+        twice = static_cast<TDigitSet>(twice | (once & grid[index]));
+        once = static_cast<TDigitSet>(once | grid[index]);
       }
-      if (once != kAllMasks) return false;
-      for (TMask lone = static_cast<TMask>(once & ~twice); lone != 0; lone &= lone - 1) {
-        const auto digit = static_cast<TMask>(lone & -lone);
+      if (once != kAllDigitSet) return false;
+      for (TDigitSet lone = static_cast<TDigitSet>(once & ~twice); lone != 0; lone &= lone - 1) {
+        const auto digit = static_cast<TDigitSet>(lone & -lone);
         for (const std::uint8_t index : unit) {
           if ((grid[index] & digit) != 0) {
             if (grid[index] != digit) {
@@ -95,40 +95,19 @@ bool Narrow(TGrid& grid, TSingles& singles) {
   return true;
 }
 
-// The open cell with the fewest candidates; -1 when every cell is fixed.
-int ChooseOpenCell(const TGrid& grid) {
-  int chosen = -1;
-  int best = kMaxCandidates + 1;
-  for (int index = 0; index < kCellCount; ++index) {
-    const int count = std::popcount(static_cast<unsigned>(grid[index]));
-    if (count > 1 && count < best) {
-      chosen = index;
-      best = count;
-      if (count == 2) break;
-    }
-  }
-  return chosen;
-}
-
 // The board of a complete grid.
-void StoreGrid(const TGrid& grid, TBoard& board) {
-  TDigitSets sets{};
-  for (int index = 0; index < kCellCount; ++index) {
-    sets[index] = static_cast<TDigitSet>(grid[index] << 1);  // digit d is bit d of a set
-  }
-  board.SetDigitSets(sets);
-}
+void StoreGrid(const TGrid& grid, TBoard& board) { board.SetDigitSets(grid); }
 
 // grid has been narrowed; adds its solutions to found, stopping at limit.
 void CountFrom(const TGrid& grid, std::int64_t limit, std::int64_t& found, TBoard* first) {
-  const int index = ChooseOpenCell(grid);
+  const int index = ChooseIndex(grid);
   if (index < 0) {
     if (found++ == 0 && first != nullptr) StoreGrid(grid, *first);
     return;
   }
-  for (TMask left = grid[index]; left != 0 && found < limit; left &= left - 1) {
+  for (TDigitSet left = grid[index]; left != 0 && found < limit; left &= left - 1) {
     TGrid guess = grid;
-    guess[index] = static_cast<TMask>(left & -left);
+    guess[index] = static_cast<TDigitSet>(left & -left);
     TSingles singles;
     singles.Push(index);
     if (Narrow(guess, singles)) CountFrom(guess, limit, found, first);

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/choose_cell.h"
+
 // SSE2 through SIMDe: the processor's own instructions on x86-64, NEON on arm64, plain C
 // elsewhere.
 #include <simde/x86/sse2.h>
@@ -228,6 +230,7 @@ inline simde__m128i OnceInColumns(const simde__m128i* column,
 
 }  // namespace
 
+// The first cell in column-major order holding exactly two digits; -1 when none does.
 int TUnwatchedBoard::FirstPair() const {
   for (int c = 0; c < kBoardSide; ++c) {
     const simde__m128i v = LoadColumn(sets_, c);
@@ -238,6 +241,11 @@ int TUnwatchedBoard::FirstPair() const {
     if (IsSingle(static_cast<TDigitSet>(last & (last - 1)))) return kBoardSide * c + 8;
   }
   return -1;
+}
+
+int TUnwatchedBoard::ChooseIndex() const {
+  const int pair = FirstPair();
+  return pair >= 0 ? pair : nonagrid::ChooseIndex(sets_);
 }
 
 // The sweep of the rules fixes a cell that is the only one of its row, its column or its

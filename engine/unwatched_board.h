@@ -32,12 +32,13 @@ class alignas(16) TUnwatchedBoard {
   // False once the hidden-single pass fixed two peers to the same digit.
   bool Possible() const { return possible_; }
 
-  // The first cell in column-major order holding exactly two digits; -1 when none does.
-  int FirstPair() const;
+  // The cell to guess on, as ChooseIndex (choose_cell.h) has it: mostly a cell of two
+  // digits, which is looked for eight cells at a time.
+  int ChooseIndex() const;
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // The two steps of TDigitBoard::ReduceUnlessContradictory, with the same outcome:
-  // elimination, false with a board only fit to be thrown away when it meets a
+  // The two steps of TDigitBoard::EliminateUnlessContradictory and FixHiddenSingles, with the same
+  // outcome: elimination, false with a board only fit to be thrown away when it meets a
   // contradiction, and then, only right after an elimination that returned true, the
   // hidden-single pass.
   bool EliminateUnlessContradictory();
@@ -63,6 +64,7 @@ class alignas(16) TUnwatchedBoard {
   // Fixes a cell found by the hidden-single pass, noting whether a peer holds its digit
   // fixed already.
   void FixHidden(int index, TDigitSet digit);
+  int FirstPair() const;
 
   TDigitSets sets_;
   // The cells holding each digit, by digit (0 unused).

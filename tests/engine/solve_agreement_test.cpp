@@ -30,22 +30,22 @@ class TTickCount final : public TSearchTicker {
 bool SameOutcome(const TBoard& start, const TCallLog& strings, bool stringsSolved) {
   TTickCount ticker;
   const TSearchOutcome outcome = SolveUnwatched(start, ticker);
-  // Every digit tried opens a level: one board shown before it and one on entering it; the
-  // other boards are the first one and those shown again after a black colour.
-  std::int64_t afterBlack = 0;
-  bool black = false;
+  TSearchTally tally;
   for (const TViewCall& call : strings.Calls()) {
-    if (call.kind == TViewCall::TKind::kShow && black) ++afterBlack;
-    black = call.kind == TViewCall::TKind::kColour && call.colour == kBlack;
+    if (call.kind == TViewCall::TKind::kShow) {
+      tally.Shown();
+    } else {
+      tally.Coloured(call.colour);
+    }
   }
   const std::int64_t shows = strings.ShowCount();
   EXPECT_EQ(outcome.solved, stringsSolved) << "from" << testing::PrintToString(start);
   EXPECT_EQ(outcome.boards, shows) << "from" << testing::PrintToString(start);
   EXPECT_EQ(ticker.ticks, shows) << "from" << testing::PrintToString(start);
-  EXPECT_EQ(outcome.guesses, (shows - 1 - afterBlack) / 2) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.guesses, tally.Guesses()) << "from" << testing::PrintToString(start);
   EXPECT_EQ(outcome.lastBoard, strings.LastShown()) << "from" << testing::PrintToString(start);
   return outcome.solved == stringsSolved && outcome.boards == shows &&
-         outcome.lastBoard == strings.LastShown();
+         outcome.guesses == tally.Guesses() && outcome.lastBoard == strings.LastShown();
 }
 
 // Reports the first call on which the two searches differ; false then, so that loops stop.
@@ -85,23 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Givens of one solution, from nearly full grids to nearly empty ones.
         TRandomBoardsCase{"PartlyFilledGrids", 11, 300,
-                        [](TRandomBoards& boards, int i) {
-                          return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
-                        }},
+                          [](TRandomBoards& boards, int i) {
+                            return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
+                          }},
         // The same with one given wrong: clashes and searches that fail.
         TRandomBoardsCase{"GridsWithAWrongGiven", 12, 300,
-                        [](TRandomBoards& boards, int i) {
-                          return boards.WithAWrongGiven(40 + static_cast<unsigned>(i) % 50);
-                        }},
+                          [](TRandomBoards& boards, int i) {
+                            return boards.WithAWrongGiven(40 + static_cast<unsigned>(i) % 50);
+                          }},
         // Candidates already narrowed, some cells fixed wrongly or emptied.
         TRandomBoardsCase{"NarrowedGrids", 13, 300,
-                        [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+                          [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
         // Digit sets of any size, 0 included.
         TRandomBoardsCase{"AnyDigitSets", 14, 300,
-                        [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
+                          [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
         // Strings of any characters, which only the string search takes.
         TRandomBoardsCase{"AnyStrings", 15, 100,
-                        [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
+                          [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
     TCaseName());
 
 class SolveAgreementOnPuzzles : public testing::TestWithParam<TFixturePuzzle> {};
