@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Candidates already narrowed, some cells fixed wrongly or emptied.
         TRandomBoardsCase{"NarrowedGrids", 2, 3000,
                           [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+        // Narrowed with 0 in some cells, none emptied.
+        TRandomBoardsCase{"NarrowedWithZeros", 4, 3000,
+                          [](TRandomBoards& boards, int) { return boards.NarrowedWithZeros(); }},
         // Digit sets of any size, 0 included.
         TRandomBoardsCase{"AnyDigitSets", 3, 3000,
                           [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),

@@ -84,7 +84,13 @@ const TReduceCase kCases[] = {
      {{3, 1, "12"}, {7, 1, "12"}, {3, 6, "13"}, {3, 8, "3"}, {7, 5, "1"}},
      {{3, 1, ""}, {7, 1, "2"}, {3, 6, "1"}}},
     // 0 is never a possible value: a cell left with it, or given it, is a contradiction.
-    {"CellLeftWithZero", "", {{5, 5, "05"}, {5, 1, "5"}}, {{5, 5, "0"}}},
+    // (5, 1) takes its 5 from its peers, leaving (5, 5) the 0.
+    {"CellLeftWithZero",
+     "123456789",
+     {{5, 5, "05"}, {5, 1, "5"}},
+     Join(Join(Join(Row(1, "12346789", 5), Column(5, "12346789", 1)),
+               {{4, 2, "12346789"}, {4, 3, "12346789"}, {6, 2, "12346789"}, {6, 3, "12346789"}}),
+          {{5, 5, "0"}})},
     {"ZeroGiven", "123456789", {{4, 4, "0"}}, {}},
     // Column 1 has 3 only in (1, 1), column 2 only in (2, 1): the pass fixes both, in one
     // row.

@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Candidates already narrowed, some cells fixed wrongly or emptied.
         TRandomBoardsCase{"NarrowedGrids", 13, 300,
                           [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+        // Narrowed with 0 in some cells, none emptied.
+        TRandomBoardsCase{"NarrowedWithZeros", 16, 300,
+                          [](TRandomBoards& boards, int) { return boards.NarrowedWithZeros(); }},
         // Digit sets of any size, 0 included.
         TRandomBoardsCase{"AnyDigitSets", 14, 300,
                           [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
