@@ -53,7 +53,8 @@ TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzle
   TResultFacts facts =
       options.trace ? Traced(board, output, result.text) : Untraced(board, output);
   if (options.countLimit > 0) {
-    facts.solutions = CountSolutions(board, options.countLimit);
+    TStopTicker ticker(output);
+    facts.solutions = CountSolutions(board, options.countLimit, nullptr, &ticker);
     facts.countLimit = options.countLimit;
   }
   result.solved = facts.solved;

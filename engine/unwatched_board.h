@@ -43,6 +43,9 @@ class alignas(16) TUnwatchedBoard {
   // hidden-single pass.
   bool EliminateUnlessContradictory();
   void FixHiddenSingles();
+  // Whether every fixed cell's digit has been taken from its peers: after elimination, when
+  // the hidden-single pass fixed nothing.
+  bool Settled() const { return unpropagated_.Empty(); }
 
  private:
   // Sixteen bytes, moved in one register where the compiler has vector types of its own.

@@ -143,5 +143,19 @@ TEST(SolutionCountFirst, IsTheSearchsSolutionWhenUnique) {
   EXPECT_TRUE(KeepsGivens(first, puzzle));
 }
 
+// The ticker is how the companion stops a count under way.
+TEST(SolutionCountTicker, EndsTheCountWhenItThrows) {
+  struct TStop {};
+  class TStopAtThird final : public TSearchTicker {
+   public:
+    void Tick() override {
+      if (++ticks == 3) throw TStop{};
+    }
+    int ticks = 0;
+  } ticker;
+  EXPECT_THROW(CountSolutions(BoardOf(kAllDigits), 1000, nullptr, &ticker), TStop);
+  EXPECT_EQ(ticker.ticks, 3);
+}
+
 }  // namespace
 }  // namespace nonagrid::test
