@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_boards.h"
 
@@ -145,14 +146,7 @@ TEST(SolutionCountFirst, IsTheSearchsSolutionWhenUnique) {
 
 // The ticker is how the companion stops a count under way.
 TEST(SolutionCountTicker, EndsTheCountWhenItThrows) {
-  struct TStop {};
-  class TStopAtThird final : public TSearchTicker {
-   public:
-    void Tick() override {
-      if (++ticks == 3) throw TStop{};
-    }
-    int ticks = 0;
-  } ticker;
+  TThrowingTicker ticker(3);
   EXPECT_THROW(CountSolutions(BoardOf(kAllDigits), 1000, nullptr, &ticker), TStop);
   EXPECT_EQ(ticker.ticks, 3);
 }

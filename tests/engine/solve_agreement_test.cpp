@@ -14,6 +14,7 @@
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/random_boards.h"
+#include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_boards.h"
 
@@ -113,14 +114,7 @@ TEST_P(SolveAgreementOnPuzzles, EveryCall) { SameSearch(BoardFromPuzzle(GetParam
 
 // The ticker is how the companion stops a search under way.
 TEST(SolveUnwatched, EndsWhenTheTickerThrows) {
-  struct TStop {};
-  class TStopAtFifth final : public TSearchTicker {
-   public:
-    void Tick() override {
-      if (++ticks == 5) throw TStop{};
-    }
-    int ticks = 0;
-  } ticker;
+  TThrowingTicker ticker(5);
   EXPECT_THROW(SolveUnwatched(BoardOf(kAllDigits), ticker), TStop);
   EXPECT_EQ(ticker.ticks, 5);
 }
