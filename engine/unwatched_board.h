@@ -29,7 +29,8 @@ class alignas(16) TUnwatchedBoard {
   static bool Takes(const TDigitSets& sets);
 
   const TDigitSets& Sets() const { return sets_; }
-  // False once the hidden-single pass fixed two peers to the same digit.
+  // False once a cell is emptied, elimination met a contradiction, or the hidden-single
+  // pass fixed two peers to the same digit.
   bool Possible() const { return possible_; }
 
   // The cell to guess on, as ChooseIndex (choose_cell.h) has it: mostly a cell of two
@@ -37,10 +38,9 @@ class alignas(16) TUnwatchedBoard {
   int ChooseIndex() const;
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // The two steps of TDigitBoard::EliminateUnlessContradictory and FixHiddenSingles, with the same
-  // outcome: elimination, false with a board only fit to be thrown away when it meets a
-  // contradiction, and then, only right after an elimination that returned true, the
-  // hidden-single pass.
+  // The two steps of narrowing as TDigitBoard has them, with the same outcome: elimination,
+  // false with a board only fit to be thrown away when it meets a contradiction, and then,
+  // only right after an elimination that returned true, the hidden-single pass.
   bool EliminateUnlessContradictory();
   void FixHiddenSingles();
   // Whether every fixed cell's digit has been taken from its peers: after elimination, when
