@@ -50,8 +50,7 @@ TResultFacts Untraced(const TBoard& board, TPuzzleOutput* output) {
 // The count runs apart from the search that is shown, which it leaves exactly as it is.
 TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
   TSolvedPuzzle result;
-  TResultFacts facts =
-      options.trace ? Traced(board, output, result.text) : Untraced(board, output);
+  TResultFacts facts = options.trace ? Traced(board, output, result.text) : Untraced(board, output);
   if (options.countLimit > 0) {
     TStopTicker ticker(output);
     facts.solutions = CountSolutions(board, options.countLimit, nullptr, &ticker);

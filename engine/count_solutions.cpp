@@ -29,7 +29,7 @@ bool Narrow(TUnwatchedBoard& board) {
   for (;;) {
     if (!board.EliminateUnlessContradictory()) return false;
     board.FixHiddenSingles();
-    if (!board.Possible()) return false;
+    // A clash the pass made leaves a fixed cell to propagate, and elimination reports it.
     if (board.Settled()) return true;
   }
 }

@@ -48,8 +48,8 @@ std::int64_t BruteForceCount(std::string grid, std::int64_t limit) {
 bool GivensClash(const std::string& grid) {
   for (int a = 0; a < 81; ++a) {
     for (int b = a + 1; b < 81; ++b) {
-      const bool peers = a / 9 == b / 9 || a % 9 == b % 9 ||
-                         (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
+      const bool peers =
+          a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
       if (peers && grid[a] != '.' && grid[a] == grid[b]) return true;
     }
   }
@@ -88,16 +88,14 @@ std::string WithEmptied(std::string grid, std::initializer_list<int> cells) {
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, SolutionCount,
     ::testing::Values(
-        TCountCase{"Complete", kSolved, 2, 1},
-        TCountCase{"Unique", kEasy, 2, 1},
+        TCountCase{"Complete", kSolved, 2, 1}, TCountCase{"Unique", kEasy, 2, 1},
         TCountCase{"UniqueHighLimit", kEasy, 1000, 1},
         // Rows 1 and 2 of kSolved hold 8 and 6 in columns 2 and 7 in crossed order: emptying
         // those 4 cells leaves 2 ways to fill them.
         TCountCase{"TwoWays", WithEmptied(kSolved, {1, 6, 10, 15}), 10, 2},
         TCountCase{"TwoWaysAtTheLimit", WithEmptied(kSolved, {1, 6, 10, 15}), 2, 2},
         TCountCase{"TwoWaysLimitOne", WithEmptied(kSolved, {1, 6, 10, 15}), 1, 1},
-        TCountCase{"ManyWays", std::string(kSolved.substr(0, 27)) + std::string(54, '.'), 100,
-                   100},
+        TCountCase{"ManyWays", std::string(kSolved.substr(0, 27)) + std::string(54, '.'), 100, 100},
         TCountCase{"ClashingGivens", "11" + std::string(79, '.'), 2, 0},
         // Row 1 leaves its last cell only a 9, which its column holds already.
         TCountCase{"NoDigitLeft", "12345678.........9" + std::string(63, '.'), 2, 0}),
