@@ -28,11 +28,7 @@ void TRecordingView::ShowBoard(const TBoard& board) {
     output_->ThrowIfStopped();
   }
   lastBoard_ = board;
-  ++shows_;
-  if (lastCallWasBlack_) {
-    ++showsAfterBlack_;
-  }
-  lastCallWasBlack_ = false;
+  tally_.Shown();
   if (trace_) {
     traceText_ += "show ";
     AppendBoardText(traceText_, board);
@@ -42,7 +38,7 @@ void TRecordingView::ShowBoard(const TBoard& board) {
 }
 
 void TRecordingView::SetCellColor(int c, int r, TColor colour) {
-  lastCallWasBlack_ = colour == kBlack;
+  tally_.Coloured(colour);
   if (trace_) {
     traceText_ += "color ";
     traceText_ += std::to_string(c);
@@ -65,18 +61,6 @@ void TRecordingView::HandOverFullPart() {
   traceText_.clear();
   traceText_.reserve(kTracePartBytes + 128);
   output_->TakePart(full);
-}
-
-// The search shows a board once on entering a level, once after fixing each digit it
-// tries (just before descending into that level), and once after each failed descent,
-// right after turning the cell black. Every tried digit opens exactly one level, so
-//   shows = 1 + 2 * guesses + shows that directly follow a black colour.
-// A black colour that ends a level is followed by another black or by nothing.
-std::int64_t TRecordingView::Guesses() const {
-  if (shows_ == 0) {
-    return 0;
-  }
-  return (shows_ - 1 - showsAfterBlack_) / 2;
 }
 
 }  // namespace nonagrid

@@ -30,8 +30,8 @@ class TRecordingView final : public TSolveView {
 
   // Valid once the search has shown a board.
   const TBoard& LastBoard() const { return lastBoard_; }
-  std::int64_t Steps() const { return shows_; }
-  std::int64_t Guesses() const;
+  std::int64_t Steps() const { return tally_.Boards(); }
+  std::int64_t Guesses() const { return tally_.Guesses(); }
   // Empty unless tracing; without an output the whole trace, else what was not handed over.
   std::string TakeTrace() { return std::move(traceText_); }
 
@@ -41,9 +41,7 @@ class TRecordingView final : public TSolveView {
   bool trace_;
   TPuzzleOutput* output_;
   TBoard lastBoard_;
-  std::int64_t shows_ = 0;
-  std::int64_t showsAfterBlack_ = 0;
-  bool lastCallWasBlack_ = false;
+  TSearchTally tally_;
   std::string traceText_;
 };
 

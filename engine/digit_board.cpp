@@ -83,22 +83,9 @@ void TDigitBoard::Fix(int index, TDigitSet digit) {
   MarkFixed(index);
 }
 
-void TDigitBoard::Reduce() {
-  const TDigitBoard start = *this;
-  if (ReduceUnlessContradictory()) return;
-  *this = start;
-  ReduceInSweepOrder();
-}
-
 void TDigitBoard::ReduceInSweepOrder() {
   EliminateInSweepOrder();
   FixHiddenSingles();
-}
-
-bool TDigitBoard::ReduceUnlessContradictory() {
-  if (!EliminateUnlessContradictory()) return false;
-  FixHiddenSingles();
-  return true;
 }
 
 // Each fixed cell takes its digit from the peers holding it, and those left with one digit

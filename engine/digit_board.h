@@ -112,18 +112,16 @@ class TDigitBoard {
 
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // Narrows the board exactly as ReduceStrings narrows the strings it stands for.
-  void Reduce();
-  // The same, unless elimination meets a contradiction: then it returns false at once and
-  // leaves the board half narrowed, a board nobody should look at but to see that it is
-  // not Possible(). Without a contradiction elimination ends on the same board whatever
-  // order it deletes digits in, so it goes fixed cell by fixed cell rather than in sweeps.
-  bool ReduceUnlessContradictory();
-  // Its two steps: elimination in any order, false on a contradiction, and then the
+  // The two steps of narrowing where the board after a contradiction is never looked at
+  // (the search nobody watches): elimination in any order, which returns false at once on a
+  // contradiction and leaves a board only fit to be thrown away; without one it ends on the
+  // same board as the sweeps of ReduceStrings whatever order it deletes digits in, so it goes
+  // fixed cell by fixed cell. Then, only after an elimination that returned true, the
   // hidden-single pass.
   bool EliminateUnlessContradictory();
   void FixHiddenSingles();
-  // Narrows as Reduce does, eliminating in the sweeps' order from the start.
+  // Narrows the board exactly as ReduceStrings narrows the strings it stands for, also on a
+  // contradiction: elimination in the sweeps' order, then the hidden-single pass.
   void ReduceInSweepOrder();
 
  private:

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/unwatched_board.h"
+#include "engine/choose_cell.h"
 #include "engine/digit_board.h"
+#include "engine/unwatched_board.h"
 
 namespace nonagrid {
 namespace {
@@ -75,36 +76,8 @@ class TCountWatch {
   TSearchOutcome& outcome_;
 };
 
-constexpr std::array<std::uint8_t, 1 << 10> kDigitCount = [] {
-  std::array<std::uint8_t, 1 << 10> count{};
-  for (std::size_t set = 1; set < count.size(); ++set) {
-    count[set] = static_cast<std::uint8_t>(count[set & (set - 1)] + 1);
-  }
-  return count;
-}();
-
-// The open cell with the fewest candidates, the first in column-major order on a tie; -1
-// when no cell is open.
-int ChooseIndex(const TDigitSets& sets) {
-  int best = kMaxCandidates + 1;
-  int chosen = -1;
-  for (int index = 0; index < kCellCount; ++index) {
-    const int length = kDigitCount[sets[index]];
-    if (length > 1 && length < best) {
-      if (length == 2) return index;  // none can have fewer
-      chosen = index;
-      best = length;
-    }
-  }
-  return chosen;
-}
-
-int ChooseIndex(const TDigitBoard& board) { return ChooseIndex(board.Sets()); }
-// None has fewer than two digits.
-int ChooseIndex(const TUnwatchedBoard& board) {
-  const int pair = board.FirstPair();
-  return pair >= 0 ? pair : ChooseIndex(board.Sets());
-}
+int ChooseIndex(const TDigitBoard& board) { return nonagrid::ChooseIndex(board.Sets()); }
+int ChooseIndex(const TUnwatchedBoard& board) { return board.ChooseIndex(); }
 
 // A level of the search. given is its board as it was given, and work a copy of it to
 // narrow, except below the top where nobody watches: there given is only counted as shown,
@@ -195,12 +168,6 @@ bool Search(const TLevel& board, TWatch& watch) {
 
 }  // namespace
 
-void ReduceDigitSets(TDigitSets& sets) {
-  TDigitBoard board(sets);
-  board.Reduce();
-  sets = board.Sets();
-}
-
 bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
   TViewWatch watch(sets, view);
   return Search(TDigitBoard(sets), watch);
@@ -210,7 +177,7 @@ TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ti
   TSearchOutcome outcome;
   TCountWatch watch(ticker, outcome);
   outcome.solved = TUnwatchedBoard::Takes(sets) ? Search(TUnwatchedBoard(sets), watch)
-                                            : Search(TDigitBoard(sets), watch);
+                                                : Search(TDigitBoard(sets), watch);
   return outcome;
 }
 

@@ -7,12 +7,9 @@
 #pragma once
 
 #include "engine/digit_sets.h"
-#include "engine/solve.h"
+#include "engine/solve_view.h"
 
 namespace nonagrid {
-
-// Narrows the sets exactly as ReduceStrings narrows the strings they stand for.
-void ReduceDigitSets(TDigitSets& sets);
 
 // Searches exactly as Solve does on the board whose cells hold these sets, and shows the
 // view the same boards and colours in the same order. The view is shown one TBoard held as

@@ -16,23 +16,17 @@ class TOutcomeView final : public TSolveView {
 
   void ShowBoard(const TBoard& board) override {
     outcome_.lastBoard = board;
-    ++outcome_.boards;
-    if (afterBlack_) ++showsAfterBlack_;
-    afterBlack_ = false;
+    tally_.Shown();
     ticker_.Tick();
   }
-  void SetCellColor(int, int, TColor colour) override { afterBlack_ = colour == kBlack; }
+  void SetCellColor(int, int, TColor colour) override { tally_.Coloured(colour); }
 
-  // A level shows its board once on entry, once for each digit it tries (just before
-  // descending) and once after each failed descent, right after turning the cell black.
-  // So boards = 1 + 2 * guesses + the boards that directly follow a black colour.
-  std::int64_t Guesses() const { return (outcome_.boards - 1 - showsAfterBlack_) / 2; }
+  const TSearchTally& Tally() const { return tally_; }
 
  private:
   TSearchTicker& ticker_;
   TSearchOutcome& outcome_;
-  std::int64_t showsAfterBlack_ = 0;
-  bool afterBlack_ = false;
+  TSearchTally tally_;
 };
 
 // Runs the digit-set search when every cell of the board holds distinct digits in
@@ -59,7 +53,8 @@ TSearchOutcome SolveUnwatched(const TBoard& board, TSearchTicker& ticker) {
         TSearchOutcome outcome;
         TOutcomeView view(ticker, outcome);
         outcome.solved = SolveStrings(board, view);
-        outcome.guesses = view.Guesses();
+        outcome.boards = view.Tally().Boards();
+        outcome.guesses = view.Tally().Guesses();
         return outcome;
       });
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/choose_cell.h"
 #include "engine/peers.h"
 #include "engine/units.h"
 
@@ -89,18 +90,9 @@ bool IsContradictory(const TBoard& board) {
 }
 
 std::pair<int, int> ChooseCell(const TBoard& board) {
-  int best = kMaxCandidates + 1;
-  std::pair<int, int> chosen{0, 0};
-  for (int c = 1; c <= kBoardSide; ++c) {
-    for (int r = 1; r <= kBoardSide; ++r) {
-      const int length = board.Length(c, r);
-      if (length > 1 && length < best) {
-        chosen = {c, r};
-        best = length;
-      }
-    }
-  }
-  return chosen;
+  const int index = ChooseIndexBy([&](int cell) { return board.LengthAt(cell); });
+  if (index < 0) return {0, 0};
+  return {index / kBoardSide + 1, index % kBoardSide + 1};
 }
 
 bool SolveStrings(const TBoard& board, TSolveView& view) {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/board.h"
-#include "engine/solve.h"
+#include "engine/solve_view.h"
 
 namespace nonagrid {
 

@@ -2,7 +2,11 @@
 
 #include <bit>
 
-#include <emmintrin.h>  // SSE2, which every x86-64 processor has
+#include "engine/choose_cell.h"
+
+// SSE2 through SIMDe: the processor's own instructions on x86-64, NEON on arm64, plain C
+// elsewhere.
+#include <simde/x86/sse2.h>
 
 namespace nonagrid {
 namespace {
@@ -115,44 +119,47 @@ void TUnwatchedBoard::FixHidden(int index, TDigitSet digit) {
 namespace {
 
 // Lanes 0-7 of a column: its rows 1 to 8.
-inline __m128i LoadColumn(const TDigitSets& sets, int column) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&sets[kBoardSide * column]));
+inline simde__m128i LoadColumn(const TDigitSets& sets, int column) {
+  return simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(&sets[kBoardSide * column]));
 }
 
 // The lanes holding exactly one digit.
-inline __m128i Single(__m128i sets) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i rest = _mm_and_si128(sets, _mm_sub_epi16(sets, _mm_set1_epi16(1)));
-  return _mm_andnot_si128(_mm_cmpeq_epi16(sets, zero), _mm_cmpeq_epi16(rest, zero));
+inline simde__m128i Single(simde__m128i sets) {
+  const simde__m128i zero = simde_mm_setzero_si128();
+  const simde__m128i rest =
+      simde_mm_and_si128(sets, simde_mm_sub_epi16(sets, simde_mm_set1_epi16(1)));
+  return simde_mm_andnot_si128(simde_mm_cmpeq_epi16(sets, zero), simde_mm_cmpeq_epi16(rest, zero));
 }
 
 // The lanes holding three digits or more.
-inline __m128i ThreeOrMore(__m128i sets) {
-  const __m128i one = _mm_set1_epi16(1);
-  const __m128i rest = _mm_and_si128(sets, _mm_sub_epi16(sets, one));
-  const __m128i more = _mm_and_si128(rest, _mm_sub_epi16(rest, one));
-  return _mm_xor_si128(_mm_cmpeq_epi16(more, _mm_setzero_si128()), _mm_set1_epi16(-1));
+inline simde__m128i ThreeOrMore(simde__m128i sets) {
+  const simde__m128i one = simde_mm_set1_epi16(1);
+  const simde__m128i rest = simde_mm_and_si128(sets, simde_mm_sub_epi16(sets, one));
+  const simde__m128i more = simde_mm_and_si128(rest, simde_mm_sub_epi16(rest, one));
+  return simde_mm_xor_si128(simde_mm_cmpeq_epi16(more, simde_mm_setzero_si128()),
+                            simde_mm_set1_epi16(-1));
 }
 
 // Digits held at least once and at least twice, by lane, as cells or groups are added.
 struct TTally {
-  __m128i once = _mm_setzero_si128();
-  __m128i twice = _mm_setzero_si128();
+  simde__m128i once = simde_mm_setzero_si128();
+  simde__m128i twice = simde_mm_setzero_si128();
 
   void Add(const TTally& other) {
-    twice = _mm_or_si128(_mm_or_si128(twice, other.twice), _mm_and_si128(once, other.once));
-    once = _mm_or_si128(once, other.once);
+    twice = simde_mm_or_si128(simde_mm_or_si128(twice, other.twice),
+                              simde_mm_and_si128(once, other.once));
+    once = simde_mm_or_si128(once, other.once);
   }
-  void AddCells(__m128i sets) {
-    twice = _mm_or_si128(twice, _mm_and_si128(once, sets));
-    once = _mm_or_si128(once, sets);
+  void AddCells(simde__m128i sets) {
+    twice = simde_mm_or_si128(twice, simde_mm_and_si128(once, sets));
+    once = simde_mm_or_si128(once, sets);
   }
   // The tally of the lane kLanes higher in each lane.
   template <int kLanes>
   TTally Shifted() const {
-    return {_mm_srli_si128(once, 2 * kLanes), _mm_srli_si128(twice, 2 * kLanes)};
+    return {simde_mm_srli_si128(once, 2 * kLanes), simde_mm_srli_si128(twice, 2 * kLanes)};
   }
-  __m128i HeldOnce() const { return _mm_andnot_si128(twice, once); }
+  simde__m128i HeldOnce() const { return simde_mm_andnot_si128(twice, once); }
 };
 
 struct TScalarTally {
@@ -168,69 +175,77 @@ struct TScalarTally {
 };
 
 template <int kLane>
-TDigitSet Lane(__m128i v) {
-  return static_cast<TDigitSet>(_mm_extract_epi16(v, kLane));
+TDigitSet Lane(simde__m128i v) {
+  return static_cast<TDigitSet>(simde_mm_extract_epi16(v, kLane));
 }
 
 // Lanes 0-2 take the value of lane 0, lanes 3-5 that of lane 3, lanes 6-7 that of lane 6.
-inline __m128i SpreadOverBoxes(__m128i v) {
-  const __m128i firsts = _mm_and_si128(v, _mm_set_epi16(0, -1, 0, 0, -1, 0, 0, -1));
-  const __m128i pairs = _mm_or_si128(firsts, _mm_slli_si128(firsts, 2));
-  return _mm_or_si128(pairs, _mm_slli_si128(pairs, 2));
+inline simde__m128i SpreadOverBoxes(simde__m128i v) {
+  const simde__m128i firsts = simde_mm_and_si128(v, simde_mm_set_epi16(0, -1, 0, 0, -1, 0, 0, -1));
+  const simde__m128i pairs = simde_mm_or_si128(firsts, simde_mm_slli_si128(firsts, 2));
+  return simde_mm_or_si128(pairs, simde_mm_slli_si128(pairs, 2));
 }
 
-inline __m128i BoxLanes(const std::array<TDigitSet, kBoardSide>& onceInBox, int band) {
+inline simde__m128i BoxLanes(const std::array<TDigitSet, kBoardSide>& onceInBox, int band) {
   const auto a = static_cast<short>(onceInBox[3 * band]);
   const auto b = static_cast<short>(onceInBox[3 * band + 1]);
   const auto c = static_cast<short>(onceInBox[3 * band + 2]);
-  return _mm_set_epi16(c, c, b, b, b, a, a, a);
+  return simde_mm_set_epi16(c, c, b, b, b, a, a, a);
 }
 
 // The digits each of columns 1-8 holds once, a column a lane, out of rows 1-8 of every
 // column and row 9: the columns turned into rows, whose order does not matter to a tally.
-inline __m128i OnceInColumns(const __m128i* column, const std::array<TDigitSet, kBoardSide>& row9) {
-  const __m128i a0 = _mm_unpacklo_epi16(column[0], column[1]);
-  const __m128i a1 = _mm_unpackhi_epi16(column[0], column[1]);
-  const __m128i a2 = _mm_unpacklo_epi16(column[2], column[3]);
-  const __m128i a3 = _mm_unpackhi_epi16(column[2], column[3]);
-  const __m128i a4 = _mm_unpacklo_epi16(column[4], column[5]);
-  const __m128i a5 = _mm_unpackhi_epi16(column[4], column[5]);
-  const __m128i a6 = _mm_unpacklo_epi16(column[6], column[7]);
-  const __m128i a7 = _mm_unpackhi_epi16(column[6], column[7]);
-  const __m128i b0 = _mm_unpacklo_epi32(a0, a2);
-  const __m128i b1 = _mm_unpackhi_epi32(a0, a2);
-  const __m128i b2 = _mm_unpacklo_epi32(a1, a3);
-  const __m128i b3 = _mm_unpackhi_epi32(a1, a3);
-  const __m128i b4 = _mm_unpacklo_epi32(a4, a6);
-  const __m128i b5 = _mm_unpackhi_epi32(a4, a6);
-  const __m128i b6 = _mm_unpacklo_epi32(a5, a7);
-  const __m128i b7 = _mm_unpackhi_epi32(a5, a7);
+inline simde__m128i OnceInColumns(const simde__m128i* column,
+                                  const std::array<TDigitSet, kBoardSide>& row9) {
+  const simde__m128i a0 = simde_mm_unpacklo_epi16(column[0], column[1]);
+  const simde__m128i a1 = simde_mm_unpackhi_epi16(column[0], column[1]);
+  const simde__m128i a2 = simde_mm_unpacklo_epi16(column[2], column[3]);
+  const simde__m128i a3 = simde_mm_unpackhi_epi16(column[2], column[3]);
+  const simde__m128i a4 = simde_mm_unpacklo_epi16(column[4], column[5]);
+  const simde__m128i a5 = simde_mm_unpackhi_epi16(column[4], column[5]);
+  const simde__m128i a6 = simde_mm_unpacklo_epi16(column[6], column[7]);
+  const simde__m128i a7 = simde_mm_unpackhi_epi16(column[6], column[7]);
+  const simde__m128i b0 = simde_mm_unpacklo_epi32(a0, a2);
+  const simde__m128i b1 = simde_mm_unpackhi_epi32(a0, a2);
+  const simde__m128i b2 = simde_mm_unpacklo_epi32(a1, a3);
+  const simde__m128i b3 = simde_mm_unpackhi_epi32(a1, a3);
+  const simde__m128i b4 = simde_mm_unpacklo_epi32(a4, a6);
+  const simde__m128i b5 = simde_mm_unpackhi_epi32(a4, a6);
+  const simde__m128i b6 = simde_mm_unpacklo_epi32(a5, a7);
+  const simde__m128i b7 = simde_mm_unpackhi_epi32(a5, a7);
   TTally columns;
-  columns.AddCells(_mm_unpacklo_epi64(b0, b4));
-  columns.AddCells(_mm_unpackhi_epi64(b0, b4));
-  columns.AddCells(_mm_unpacklo_epi64(b1, b5));
-  columns.AddCells(_mm_unpackhi_epi64(b1, b5));
-  columns.AddCells(_mm_unpacklo_epi64(b2, b6));
-  columns.AddCells(_mm_unpackhi_epi64(b2, b6));
-  columns.AddCells(_mm_unpacklo_epi64(b3, b7));
-  columns.AddCells(_mm_unpackhi_epi64(b3, b7));
+  columns.AddCells(simde_mm_unpacklo_epi64(b0, b4));
+  columns.AddCells(simde_mm_unpackhi_epi64(b0, b4));
+  columns.AddCells(simde_mm_unpacklo_epi64(b1, b5));
+  columns.AddCells(simde_mm_unpackhi_epi64(b1, b5));
+  columns.AddCells(simde_mm_unpacklo_epi64(b2, b6));
+  columns.AddCells(simde_mm_unpackhi_epi64(b2, b6));
+  columns.AddCells(simde_mm_unpacklo_epi64(b3, b7));
+  columns.AddCells(simde_mm_unpackhi_epi64(b3, b7));
   const auto lane = [&](int c) { return static_cast<short>(row9[c]); };
-  columns.AddCells(_mm_set_epi16(lane(7), lane(6), lane(5), lane(4), lane(3), lane(2), lane(1),
-                                 lane(0)));
+  columns.AddCells(
+      simde_mm_set_epi16(lane(7), lane(6), lane(5), lane(4), lane(3), lane(2), lane(1), lane(0)));
   return columns.HeldOnce();
 }
 
 }  // namespace
 
+// The first cell in column-major order holding exactly two digits; -1 when none does.
 int TUnwatchedBoard::FirstPair() const {
   for (int c = 0; c < kBoardSide; ++c) {
-    const __m128i v = LoadColumn(sets_, c);
-    const int lanes = _mm_movemask_epi8(Single(_mm_and_si128(v, _mm_sub_epi16(v, _mm_set1_epi16(1)))));
+    const simde__m128i v = LoadColumn(sets_, c);
+    const int lanes = simde_mm_movemask_epi8(
+        Single(simde_mm_and_si128(v, simde_mm_sub_epi16(v, simde_mm_set1_epi16(1)))));
     if (lanes != 0) return kBoardSide * c + std::countr_zero(static_cast<unsigned>(lanes)) / 2;
     const TDigitSet last = sets_[kBoardSide * c + 8];
     if (IsSingle(static_cast<TDigitSet>(last & (last - 1)))) return kBoardSide * c + 8;
   }
   return -1;
+}
+
+int TUnwatchedBoard::ChooseIndex() const {
+  const int pair = FirstPair();
+  return pair >= 0 ? pair : nonagrid::ChooseIndex(sets_);
 }
 
 // The sweep of the rules fixes a cell that is the only one of its row, its column or its
@@ -240,7 +255,7 @@ int TUnwatchedBoard::FirstPair() const {
 // cell changes, so the columns after it stand as they were loaded, and only its row and
 // box need working out again.
 void TUnwatchedBoard::FixHiddenSingles() {
-  __m128i column[kBoardSide];  // rows 1-8 of each column
+  simde__m128i column[kBoardSide];  // rows 1-8 of each column
   std::array<TDigitSet, kBoardSide> row9;
   TTally rows;
   TScalarTally rowNine;
@@ -250,13 +265,13 @@ void TUnwatchedBoard::FixHiddenSingles() {
     rows.AddCells(column[c]);
     rowNine.AddCell(row9[c]);
   }
-  __m128i rowOnce = rows.HeldOnce();
+  simde__m128i rowOnce = rows.HeldOnce();
   alignas(16) std::array<TDigitSet, kBoardSide - 1> onceInColumn;
-  _mm_store_si128(reinterpret_cast<__m128i*>(onceInColumn.data()),
-                  OnceInColumns(column, row9));
+  simde_mm_store_si128(reinterpret_cast<simde__m128i*>(onceInColumn.data()),
+                       OnceInColumns(column, row9));
   TDigitSet onceInColumnNine;
   {
-    TTally lines{column[8], _mm_setzero_si128()};
+    TTally lines{column[8], simde_mm_setzero_si128()};
     lines.Add(lines.Shifted<1>());
     lines.Add(lines.Shifted<2>());
     lines.Add(lines.Shifted<4>());
@@ -267,7 +282,7 @@ void TUnwatchedBoard::FixHiddenSingles() {
   TDigitSet onceInRowNine = rowNine.HeldOnce();
 
   std::array<TDigitSet, kBoardSide> onceInBox;  // boxes in unit order
-  __m128i boxOnce[3];                           // by band of columns, a box a lane
+  simde__m128i boxOnce[3];                      // by band of columns, a box a lane
   for (int band = 0; band < 3; ++band) {
     TTally lines;
     TScalarTally lineNine;
@@ -279,9 +294,9 @@ void TUnwatchedBoard::FixHiddenSingles() {
     boxes.Add(lines.Shifted<1>());
     boxes.Add(lines.Shifted<2>());
     // Row 9 belongs to the third box of the band, whose rows 7 and 8 lane 6 holds.
-    boxes.Add({_mm_insert_epi16(_mm_setzero_si128(), lineNine.once, 6),
-               _mm_insert_epi16(_mm_setzero_si128(), lineNine.twice, 6)});
-    const __m128i once = boxes.HeldOnce();
+    boxes.Add({simde_mm_insert_epi16(simde_mm_setzero_si128(), lineNine.once, 6),
+               simde_mm_insert_epi16(simde_mm_setzero_si128(), lineNine.twice, 6)});
+    const simde__m128i once = boxes.HeldOnce();
     onceInBox[3 * band] = Lane<0>(once);
     onceInBox[3 * band + 1] = Lane<3>(once);
     onceInBox[3 * band + 2] = Lane<6>(once);
@@ -290,24 +305,25 @@ void TUnwatchedBoard::FixHiddenSingles() {
 
   for (int c = 0; c < kBoardSide; ++c) {
     const int band = c / 3;
-    const __m128i v = column[c];
+    const simde__m128i v = column[c];
     const TDigitSet onceInThisColumn = c < 8 ? onceInColumn[c] : onceInColumnNine;
-    const __m128i columnOnce = _mm_set1_epi16(static_cast<short>(onceInThisColumn));
-    const __m128i open = ThreeOrMore(v);
+    const simde__m128i columnOnce = simde_mm_set1_epi16(static_cast<short>(onceInThisColumn));
+    const simde__m128i open = ThreeOrMore(v);
     // Mostly no open cell holds a digit its units hold once, and the column is passed over.
-    const __m128i once = _mm_or_si128(_mm_or_si128(rowOnce, columnOnce), boxOnce[band]);
-    const __m128i touched =
-        _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(v, once), _mm_setzero_si128()), open);
-    if (_mm_movemask_epi8(touched) == 0 &&
+    const simde__m128i once =
+        simde_mm_or_si128(simde_mm_or_si128(rowOnce, columnOnce), boxOnce[band]);
+    const simde__m128i touched = simde_mm_andnot_si128(
+        simde_mm_cmpeq_epi16(simde_mm_and_si128(v, once), simde_mm_setzero_si128()), open);
+    if (simde_mm_movemask_epi8(touched) == 0 &&
         (!HasThreeOrMore(row9[c]) ||
          (row9[c] & (onceInRowNine | onceInThisColumn | onceInBox[3 * band + 2])) == 0)) {
       continue;
     }
-    const __m128i hits = _mm_and_si128(
-        open, _mm_or_si128(_mm_or_si128(Single(_mm_and_si128(v, rowOnce)),
-                                                  Single(_mm_and_si128(v, columnOnce))),
-                                     Single(_mm_and_si128(v, boxOnce[band]))));
-    const int lanes = _mm_movemask_epi8(hits);
+    const simde__m128i hits = simde_mm_and_si128(
+        open, simde_mm_or_si128(simde_mm_or_si128(Single(simde_mm_and_si128(v, rowOnce)),
+                                                  Single(simde_mm_and_si128(v, columnOnce))),
+                                Single(simde_mm_and_si128(v, boxOnce[band]))));
+    const int lanes = simde_mm_movemask_epi8(hits);
     int r;
     if (lanes != 0) {
       r = std::countr_zero(static_cast<unsigned>(lanes)) / 2;
@@ -325,7 +341,7 @@ void TUnwatchedBoard::FixHiddenSingles() {
     const int index = kBoardSide * c + r;
     const TDigitSet set = sets_[index];
     alignas(16) std::array<TDigitSet, kBoardSide - 1> onceInRow;
-    _mm_store_si128(reinterpret_cast<__m128i*>(onceInRow.data()), rowOnce);
+    simde_mm_store_si128(reinterpret_cast<simde__m128i*>(onceInRow.data()), rowOnce);
     TDigitSet& onceInItsRow = r < 8 ? onceInRow[r] : onceInRowNine;
     TDigitSet& onceInItsBox = onceInBox[3 * band + r / 3];
     auto digit = static_cast<TDigitSet>(set & onceInItsRow);
@@ -335,10 +351,9 @@ void TUnwatchedBoard::FixHiddenSingles() {
     const auto& units = kUnits.of[index];
     onceInItsRow = HeldOnceIn(sets_, units[0]);
     onceInItsBox = HeldOnceIn(sets_, units[2]);
-    rowOnce = _mm_load_si128(reinterpret_cast<const __m128i*>(onceInRow.data()));
+    rowOnce = simde_mm_load_si128(reinterpret_cast<const simde__m128i*>(onceInRow.data()));
     boxOnce[band] = BoxLanes(onceInBox, band);
   }
 }
-
 
 }  // namespace nonagrid

@@ -6,9 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <type_traits>
-
-#include <emmintrin.h>  // SSE2, which every x86-64 processor has
 
 #include "engine/digit_board.h"
 #include "engine/digit_sets.h"
@@ -30,34 +29,45 @@ class alignas(16) TUnwatchedBoard {
   static bool Takes(const TDigitSets& sets);
 
   const TDigitSets& Sets() const { return sets_; }
-  // False once the hidden-single pass fixed two peers to the same digit.
+  // False once a cell is emptied, elimination met a contradiction, or the hidden-single
+  // pass fixed two peers to the same digit.
   bool Possible() const { return possible_; }
 
-  // The first cell in column-major order holding exactly two digits; -1 when none does.
-  int FirstPair() const;
+  // The cell to guess on, as ChooseIndex (choose_cell.h) has it: mostly a cell of two
+  // digits, which is looked for eight cells at a time.
+  int ChooseIndex() const;
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // The two steps of TDigitBoard::ReduceUnlessContradictory, with the same outcome:
-  // elimination, false with a board only fit to be thrown away when it meets a
-  // contradiction, and then, only right after an elimination that returned true, the
-  // hidden-single pass.
+  // The two steps of narrowing as TDigitBoard has them, with the same outcome: elimination,
+  // false with a board only fit to be thrown away when it meets a contradiction, and then,
+  // only right after an elimination that returned true, the hidden-single pass.
   bool EliminateUnlessContradictory();
   void FixHiddenSingles();
+  // Whether every fixed cell's digit has been taken from its peers: after elimination, when
+  // the hidden-single pass fixed nothing.
+  bool Settled() const { return unpropagated_.Empty(); }
 
  private:
+  // Sixteen bytes, moved in one register where the compiler has vector types of its own.
+#if defined(__GNUC__)
+  using TBlock = std::int64_t __attribute__((vector_size(16), may_alias));
+#else
+  struct alignas(16) TBlock {
+    std::int64_t half[2];
+  };
+#endif
   void CopyFrom(const TUnwatchedBoard& other) {
-    static_assert(sizeof(TUnwatchedBoard) % sizeof(__m128i) == 0);
+    static_assert(sizeof(TUnwatchedBoard) % sizeof(TBlock) == 0);
     static_assert(std::is_trivially_copyable_v<TDigitSets> &&
                   std::is_trivially_copyable_v<TCellMask>);
-    auto* to = reinterpret_cast<__m128i*>(this);
-    const auto* from = reinterpret_cast<const __m128i*>(&other);
-    for (std::size_t k = 0; k < sizeof(TUnwatchedBoard) / sizeof(__m128i); ++k) {
-      _mm_store_si128(to + k, _mm_load_si128(from + k));
-    }
+    auto* to = reinterpret_cast<TBlock*>(this);
+    const auto* from = reinterpret_cast<const TBlock*>(&other);
+    for (std::size_t k = 0; k < sizeof(TUnwatchedBoard) / sizeof(TBlock); ++k) to[k] = from[k];
   }
   // Fixes a cell found by the hidden-single pass, noting whether a peer holds its digit
   // fixed already.
   void FixHidden(int index, TDigitSet digit);
+  int FirstPair() const;
 
   TDigitSets sets_;
   // The cells holding each digit, by digit (0 unused).

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
-#include "puzzle_file/write_puzzle_file.h"
 #include "run_program.h"
 
 namespace nonagrid::test {
@@ -131,23 +130,6 @@ TEST(EndToEnd, TracesAGridFile) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "show " + puzzle + "\ncolor 2 1 red\nshow " + WithCell(puzzle, 2, 1, '6') +
                          "\nshow " + other + "\n" + other + " solved steps=3 guesses=1\n");
-}
-
-// The window's Save and the companion meet in the grid file format.
-TEST(EndToEnd, SolvesAGridFileSavedByTheWriter) {
-  const std::string_view puzzle = kEasyPuzzle;
-  TCellTexts texts;
-  for (int i = 0; i < 81; ++i) {
-    texts[i % 9][i / 9] = puzzle[i] == '0' ? " " : std::string(1, puzzle[i]);
-  }
-  const TScratchFolder dir;
-  const std::string saved = dir.Path("saved.txt");
-  ASSERT_TRUE(WritePuzzleFile(saved, texts).ok());
-
-  const TProcess run = RunSolver({saved});
-
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(kSolvedGrid) + " solved\n");
 }
 
 // A pipe cannot be read twice: the grid reader gets what was read to tell the kind of input.

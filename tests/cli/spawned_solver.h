@@ -191,9 +191,14 @@ class TSpawnedSolver {
       }
       std::ifstream stat(tasks + "/" + entry->d_name + "/stat");
       std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+      // A thread that ended since the folder was listed reads as nothing.
+      const std::size_t nameEnd = text.rfind(')');
+      if (nameEnd == std::string::npos) {
+        continue;
+      }
       // Fields after the name in parentheses: state is the first, utime and stime the 12th
       // and 13th.
-      std::istringstream fields(text.substr(text.rfind(')') + 2));
+      std::istringstream fields(text.substr(nameEnd + 2));
       std::vector<std::string> field;
       for (std::string word; fields >> word && field.size() < 13;) {
         field.push_back(word);

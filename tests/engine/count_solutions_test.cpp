@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_boards.h"
 
@@ -141,20 +142,11 @@ TEST(SolutionCountFirst, IsTheSearchsSolutionWhenUnique) {
   EXPECT_TRUE(KeepsGivens(first, puzzle));
 }
 
-// A count of a billion solutions would take hours; the ticker it is given can end it.
-TEST(SolutionCountTicker, IsTickedAtEveryGuessAndCanStopTheCount) {
-  struct TStop {};
-  class TStopAfter final : public TSearchTicker {
-   public:
-    void Tick() override {
-      if (++ticks == 1000) throw TStop{};
-    }
-    int ticks = 0;
-  };
-  TStopAfter ticker;
-  const std::string oneGiven = "1" + std::string(80, '.');
-  EXPECT_THROW(CountSolutions(BoardFromPuzzle(oneGiven), 1000000000, nullptr, &ticker), TStop);
-  EXPECT_EQ(ticker.ticks, 1000);
+// The ticker is how the companion stops a count under way.
+TEST(SolutionCountTicker, EndsTheCountWhenItThrows) {
+  TThrowingTicker ticker(3);
+  EXPECT_THROW(CountSolutions(BoardOf(kAllDigits), 1000, nullptr, &ticker), TStop);
+  EXPECT_EQ(ticker.ticks, 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/engine/random_boards.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "tests/support/test_boards.h"
@@ -41,6 +42,15 @@ TBoard TRandomBoards::Narrowed() {
       if ((d == digit && Below(20) != 0) || Below(3) == 0) cell += d;
     }
     board.SetCell(i % 9 + 1, i / 9 + 1, cell);
+  }
+  return board;
+}
+
+TBoard TRandomBoards::NarrowedWithZeros() {
+  TBoard board = Narrowed();
+  for (int index = 0; index < kCellCount; ++index) {
+    const std::string_view cell = board.At(index);
+    if (cell.empty() || Below(5) == 0) board.SetAt(index, "0" + std::string(cell));
   }
   return board;
 }

@@ -24,6 +24,9 @@ class TRandomBoards {
   // Every cell a random ascending digit set that mostly holds the cell's solution digit,
   // a few cells fixed wrongly or emptied.
   TBoard Narrowed();
+  // Narrowed with 0 added to some cells and none emptied: what only the boards that hold 0
+  // narrow on.
+  TBoard NarrowedWithZeros();
   // Any ascending digit sets, 0 included: lengths 0 to 9, weighted towards short strings.
   TBoard AnyDigitSets();
   // Digits in any order, repeated, with the odd letter: only the string search takes them.

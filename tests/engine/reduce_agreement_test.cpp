@@ -1,11 +1,10 @@
-// The digit-set search narrows its boards its own way; whatever the board of digit sets, it
-// must end exactly where the string search's narrowing ends.
+// The digit-set search narrows its boards its own ways; whatever the board of digit sets,
+// each must end exactly where the string search's narrowing ends.
 #include <gtest/gtest.h>
 
-#include "engine/digit_set_search.h"
 #include "engine/solve.h"
-#include "engine/string_search.h"
 #include "tests/engine/call_log.h"
+#include "tests/engine/narrowers.h"
 #include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/random_boards.h"
 #include "tests/support/case_name.h"
@@ -14,20 +13,14 @@
 namespace nonagrid::test {
 namespace {
 
-// Reports the first board on which the two differ; false then, so that loops stop there.
+// Reports the first board on which a narrowing differs from ReduceStrings; false then, so
+// that loops stop there.
 bool SameNarrowing(const TBoard& board) {
-  TDigitSets sets;
-  if (!ToDigitSets(board, sets)) {
-    ADD_FAILURE() << "not a board of digit sets:" << testing::PrintToString(board);
-    return false;
+  const TNarrowed strings = Narrowers()[0].narrow(board);
+  for (const TNarrower& narrower : Narrowers().subspan(1)) {
+    if (narrower.takes(board) && !NarrowsTo(narrower, board, strings.board)) return false;
   }
-  ReduceDigitSets(sets);
-  TBoard digitSets;
-  digitSets.SetDigitSets(sets);
-  TBoard strings = board;
-  ReduceStrings(strings);
-  EXPECT_EQ(digitSets, strings) << "from" << testing::PrintToString(board);
-  return digitSets == strings;
+  return true;
 }
 
 class ReduceAgreement : public testing::TestWithParam<TRandomBoardsCase> {};
@@ -50,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Candidates already narrowed, some cells fixed wrongly or emptied.
         TRandomBoardsCase{"NarrowedGrids", 2, 3000,
                           [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+        // Narrowed with 0 in some cells, none emptied.
+        TRandomBoardsCase{"NarrowedWithZeros", 4, 3000,
+                          [](TRandomBoards& boards, int) { return boards.NarrowedWithZeros(); }},
         // Digit sets of any size, 0 included.
         TRandomBoardsCase{"AnyDigitSets", 3, 3000,
                           [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),

@@ -1,36 +1,20 @@
 #include <ostream>
-
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/digit_set_search.h"
 #include "engine/string_search.h"
+#include "tests/engine/narrowers.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
 
-// The narrowing of both searches must follow every rule below; the string search's also on
-// strings that are not ascending digit sets, which only it takes.
-struct TReducer {
-  const char* name;
-  void (*reduce)(TBoard&);
-};
-
-void ReduceThroughDigitSets(TBoard& board) {
-  TDigitSets sets;
-  ASSERT_TRUE(ToDigitSets(board, sets)) << "a board of digit sets only";
-  ReduceDigitSets(sets);
-  board.SetDigitSets(sets);
-}
-
-const TReducer kReducers[] = {{"ReduceStrings", &ReduceStrings},
-                              {"ReduceDigitSets", &ReduceThroughDigitSets}};
-
+// Every narrowing of the searches must follow every rule below; the string search's also on
+// strings that are not ascending digit sets, which only it takes. One that stops at a
+// contradiction must do so exactly where the board derived by hand is contradictory.
 struct TReduceCase {
   const char* name;
   std::string fill;
@@ -38,13 +22,20 @@ struct TReduceCase {
   std::vector<TCellText> changes;  // the cells that differ afterwards
 };
 
-void PrintTo(const TReducer& reducer, std::ostream* out) { *out << reducer.name; }
 void PrintTo(const TReduceCase& rule, std::ostream* out) { *out << rule.name; }
 
 std::vector<TCellText> Row(int r, std::string text, int except_c) {
   std::vector<TCellText> cells;
   for (int c = 1; c <= 9; ++c) {
     if (c != except_c) cells.push_back({c, r, text});
+  }
+  return cells;
+}
+
+std::vector<TCellText> Column(int c, std::string text, int except_r) {
+  std::vector<TCellText> cells;
+  for (int r = 1; r <= 9; ++r) {
+    if (r != except_r) cells.push_back({c, r, text});
   }
   return cells;
 }
@@ -92,6 +83,21 @@ const TReduceCase kCases[] = {
      "",
      {{3, 1, "12"}, {7, 1, "12"}, {3, 6, "13"}, {3, 8, "3"}, {7, 5, "1"}},
      {{3, 1, ""}, {7, 1, "2"}, {3, 6, "1"}}},
+    // 0 is never a possible value: a cell left with it, or given it, is a contradiction.
+    // (5, 1) takes its 5 from its peers, leaving (5, 5) the 0.
+    {"CellLeftWithZero",
+     "123456789",
+     {{5, 5, "05"}, {5, 1, "5"}},
+     Join(Join(Join(Row(1, "12346789", 5), Column(5, "12346789", 1)),
+               {{4, 2, "12346789"}, {4, 3, "12346789"}, {6, 2, "12346789"}, {6, 3, "12346789"}}),
+          {{5, 5, "0"}})},
+    {"ZeroGiven", "123456789", {{4, 4, "0"}}, {}},
+    // Column 1 has 3 only in (1, 1), column 2 only in (2, 1): the pass fixes both, in one
+    // row.
+    {"HiddenSinglesThatClash",
+     "123456789",
+     Join(Join({{1, 1, "345"}, {2, 1, "345"}}, Column(1, "12456789", 1)), Column(2, "12456789", 1)),
+     {{1, 1, "3"}, {2, 1, "3"}}},
 };
 
 // Strings that are not ascending digit sets, for the string search alone.
@@ -123,14 +129,13 @@ const TReduceCase kStringCases[] = {
     {"RepeatedDigitsFixTheCell", "", {{5, 5, "77"}, {5, 9, "7"}}, {{5, 5, "7"}}},
 };
 
-class ReduceRules : public testing::TestWithParam<std::tuple<TReducer, TReduceCase>> {};
+class ReduceRules : public testing::TestWithParam<std::tuple<TNarrower, TReduceCase>> {};
 
 TEST_P(ReduceRules, GivesTheBoardDerivedByHand) {
-  const auto& [reducer, rule] = GetParam();
-  TBoard board = BoardOf(rule.fill, rule.before);
-  const TBoard expected = With(board, rule.changes);
-  reducer.reduce(board);
-  EXPECT_EQ(board, expected);
+  const auto& [narrower, rule] = GetParam();
+  const TBoard board = BoardOf(rule.fill, rule.before);
+  if (!narrower.takes(board)) GTEST_SKIP() << narrower.name << " does not take this board";
+  NarrowsTo(narrower, board, With(board, rule.changes));
 }
 
 std::string RuleName(const testing::TestParamInfo<ReduceRules::ParamType>& param_info) {
@@ -139,23 +144,23 @@ std::string RuleName(const testing::TestParamInfo<ReduceRules::ParamType>& param
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReduceRules,
-                         testing::Combine(testing::ValuesIn(kReducers), testing::ValuesIn(kCases)),
+                         testing::Combine(testing::ValuesIn(Narrowers()),
+                                          testing::ValuesIn(kCases)),
                          RuleName);
 INSTANTIATE_TEST_SUITE_P(Strings, ReduceRules,
-                         testing::Combine(testing::Values(kReducers[0]),
+                         testing::Combine(testing::Values(Narrowers()[0]),
                                           testing::ValuesIn(kStringCases)),
                          RuleName);
 
-class ReduceByEither : public testing::TestWithParam<TReducer> {};
+class ReduceByEach : public testing::TestWithParam<TNarrower> {};
 
 // Row 1 holds 1 to 8 in columns 1 to 8, every other cell is open: (9, 1) becomes 9 in the
 // first sweep; every other open cell loses the digits of its row 1 cell and, in rows 2
 // and 3, those of its box.
-TEST_P(ReduceByEither, FixesTheLastCellOfARow) {
+TEST_P(ReduceByEach, FixesTheLastCellOfARow) {
   std::vector<TCellText> row;
   for (int c = 1; c <= 8; ++c) row.push_back({c, 1, std::to_string(c)});
-  TBoard board = BoardOf("123456789", row);
-  GetParam().reduce(board);
+  const TBoard board = BoardOf("123456789", row);
 
   TBoard expected = BoardOf("", row);
   expected.SetCell(9, 1, "9");
@@ -167,11 +172,11 @@ TEST_P(ReduceByEither, FixesTheLastCellOfARow) {
       expected.SetCell(c, r, r <= 3 ? band_rows[(c - 1) / 3] : without_column_digit);
     }
   }
-  EXPECT_EQ(board, expected);
+  NarrowsTo(GetParam(), board, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reducers, ReduceByEither, testing::ValuesIn(kReducers),
-                         [](const testing::TestParamInfo<TReducer>& param_info) {
+INSTANTIATE_TEST_SUITE_P(Narrowers, ReduceByEach, testing::ValuesIn(Narrowers()),
+                         [](const testing::TestParamInfo<TNarrower>& param_info) {
                            return std::string(param_info.param.name);
                          });
 

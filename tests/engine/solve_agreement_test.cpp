@@ -14,6 +14,7 @@
 #include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
 #include "tests/engine/random_boards.h"
+#include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_boards.h"
 
@@ -30,22 +31,22 @@ class TTickCount final : public TSearchTicker {
 bool SameOutcome(const TBoard& start, const TCallLog& strings, bool stringsSolved) {
   TTickCount ticker;
   const TSearchOutcome outcome = SolveUnwatched(start, ticker);
-  // Every digit tried opens a level: one board shown before it and one on entering it; the
-  // other boards are the first one and those shown again after a black colour.
-  std::int64_t afterBlack = 0;
-  bool black = false;
+  TSearchTally tally;
   for (const TViewCall& call : strings.Calls()) {
-    if (call.kind == TViewCall::TKind::kShow && black) ++afterBlack;
-    black = call.kind == TViewCall::TKind::kColour && call.colour == kBlack;
+    if (call.kind == TViewCall::TKind::kShow) {
+      tally.Shown();
+    } else {
+      tally.Coloured(call.colour);
+    }
   }
   const std::int64_t shows = strings.ShowCount();
   EXPECT_EQ(outcome.solved, stringsSolved) << "from" << testing::PrintToString(start);
   EXPECT_EQ(outcome.boards, shows) << "from" << testing::PrintToString(start);
   EXPECT_EQ(ticker.ticks, shows) << "from" << testing::PrintToString(start);
-  EXPECT_EQ(outcome.guesses, (shows - 1 - afterBlack) / 2) << "from" << testing::PrintToString(start);
+  EXPECT_EQ(outcome.guesses, tally.Guesses()) << "from" << testing::PrintToString(start);
   EXPECT_EQ(outcome.lastBoard, strings.LastShown()) << "from" << testing::PrintToString(start);
   return outcome.solved == stringsSolved && outcome.boards == shows &&
-         outcome.lastBoard == strings.LastShown();
+         outcome.guesses == tally.Guesses() && outcome.lastBoard == strings.LastShown();
 }
 
 // Reports the first call on which the two searches differ; false then, so that loops stop.
@@ -85,23 +86,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Givens of one solution, from nearly full grids to nearly empty ones.
         TRandomBoardsCase{"PartlyFilledGrids", 11, 300,
-                        [](TRandomBoards& boards, int i) {
-                          return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
-                        }},
+                          [](TRandomBoards& boards, int i) {
+                            return boards.PartlyFilled(40 + static_cast<unsigned>(i) % 60);
+                          }},
         // The same with one given wrong: clashes and searches that fail.
         TRandomBoardsCase{"GridsWithAWrongGiven", 12, 300,
-                        [](TRandomBoards& boards, int i) {
-                          return boards.WithAWrongGiven(40 + static_cast<unsigned>(i) % 50);
-                        }},
+                          [](TRandomBoards& boards, int i) {
+                            return boards.WithAWrongGiven(40 + static_cast<unsigned>(i) % 50);
+                          }},
         // Candidates already narrowed, some cells fixed wrongly or emptied.
         TRandomBoardsCase{"NarrowedGrids", 13, 300,
-                        [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+                          [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+        // Narrowed with 0 in some cells, none emptied.
+        TRandomBoardsCase{"NarrowedWithZeros", 16, 300,
+                          [](TRandomBoards& boards, int) { return boards.NarrowedWithZeros(); }},
         // Digit sets of any size, 0 included.
         TRandomBoardsCase{"AnyDigitSets", 14, 300,
-                        [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
+                          [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }},
         // Strings of any characters, which only the string search takes.
         TRandomBoardsCase{"AnyStrings", 15, 100,
-                        [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
+                          [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
     TCaseName());
 
 class SolveAgreementOnPuzzles : public testing::TestWithParam<TFixturePuzzle> {};
@@ -110,14 +114,7 @@ TEST_P(SolveAgreementOnPuzzles, EveryCall) { SameSearch(BoardFromPuzzle(GetParam
 
 // The ticker is how the companion stops a search under way.
 TEST(SolveUnwatched, EndsWhenTheTickerThrows) {
-  struct TStop {};
-  class TStopAtFifth final : public TSearchTicker {
-   public:
-    void Tick() override {
-      if (++ticks == 5) throw TStop{};
-    }
-    int ticks = 0;
-  } ticker;
+  TThrowingTicker ticker(5);
   EXPECT_THROW(SolveUnwatched(BoardOf(kAllDigits), ticker), TStop);
   EXPECT_EQ(ticker.ticks, 5);
 }
