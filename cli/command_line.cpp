@@ -88,6 +88,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
   app.add_flag("--trace", options.output.trace,
                "Before each result line, print every step of the search: \"show BOARD\" and "
                "\"color C R red|black\"");
+  app.add_flag("--explain", options.output.explain,
+               "Before each result line, tell the search in words, one fact a line: the cells "
+               "each reduction fixed and why, each guess, dead end and return, and the outcome");
   app.add_flag("--stats", options.output.stats,
                "Append \" steps=S guesses=G\": the boards shown and the digits tried");
   // Given bare, the flag takes the value in braces; --count=N sets another.
