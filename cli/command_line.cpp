@@ -91,6 +91,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
   app.add_flag("--explain", options.output.explain,
                "Before each result line, tell the search in words, one fact a line: the cells "
                "each reduction fixed and why, each guess, dead end and return, and the outcome");
+  app.add_flag("--number", options.number,
+               "Start each result line with \"FILE:LINE: \", where its puzzle begins (- for "
+               "standard input)");
   app.add_flag("--stats", options.output.stats,
                "Append \" steps=S guesses=G\": the boards shown and the digits tried");
   // Given bare, the flag takes the value in braces; --count=N sets another.

@@ -165,6 +165,7 @@ bool TPuzzleSource::ReadGridFile(TBoard& board) {
     return false;
   }
   board = BoardFromCellTexts(grid.texts);
+  puzzleLine_ = 1;
   return true;
 }
 
@@ -200,6 +201,7 @@ bool TPuzzleSource::TakeCollectionPuzzle(TBoard& board) {
     if (puzzle.read) {
       ++puzzlesInInput_;
       board = BoardFromCellTexts(puzzle.texts);
+      puzzleLine_ = puzzle.line;
       return true;
     }
     ++linesSkipped_;

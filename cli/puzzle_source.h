@@ -52,6 +52,10 @@ class TPuzzleSource {
 
   // The next puzzle; false once every input is read.
   bool Next(TBoard& board);
+  // Where the puzzle Next gave last begins: its input's name, as in messages, and the line
+  // of its first row (1 for a grid file).
+  const std::string& PuzzleName() const { return currentName_; }
+  std::int64_t PuzzleLine() const { return puzzleLine_; }
   // True when the current collection has input at hand, so that Next will not wait on a
   // slow pipe or terminal (it may still wait when a line arrives in parts); false when in
   // doubt.
@@ -91,6 +95,7 @@ class TPuzzleSource {
   TTextFormat format_ = TTextFormat::kAuto;
   std::unique_ptr<TTextPuzzleReader> puzzles_;
   std::int64_t lineNumber_ = 0;
+  std::int64_t puzzleLine_ = 0;
   std::int64_t puzzlesInInput_ = 0;
   std::string standardInputLeft_;  // read from standard input beyond the grid file it held
 

@@ -63,6 +63,7 @@ TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzle
     facts.countLimit = options.countLimit;
   }
   result.solved = facts.solved;
+  result.resultLine = result.text.size();
   AppendResultLine(result.text, facts, options.stats);
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait

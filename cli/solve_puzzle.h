@@ -1,6 +1,7 @@
 // Solving one puzzle and writing down what nonagrid-solve prints for it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,7 @@ struct TSolvedPuzzle {
   bool solved = false;
   // The trace and explanation, if asked for, then the result line; LF line ends.
   std::string text;
+  std::size_t resultLine = 0;  // where the result line begins in text
 };
 
 TSolvedPuzzle SolvePuzzle(const TBoard& board, const TOutputOptions& options);
