@@ -122,14 +122,20 @@ TFix FixOf(TDigitSet had, const TBoard& reduced, const TCellSets& sets, const TU
 
 bool IsDigit(char ch) { return ch >= '1' && ch <= '9'; }
 
-// The fixed peer holding the same character as the fixed cell at index.
+int ReadingPosition(int index) { return (RowOf(index) - 1) * kBoardSide + ColumnOf(index) - 1; }
+
+// The first fixed peer, row by row, holding the same character as the fixed cell at index.
 int ClashingPeer(const TBoard& board, int index) {
   const char value = board.At(index)[0];
+  int first = index;
   for (int k = 0; k < kDistinctPeerCount; ++k) {
     const int peer = PeerIndex()[index][k];
-    if (board.LengthAt(peer) == 1 && board.At(peer)[0] == value) return peer;
+    if (board.LengthAt(peer) == 1 && board.At(peer)[0] == value &&
+        ReadingPosition(peer) < ReadingPosition(first)) {
+      first = peer;
+    }
   }
-  return index;
+  return first;
 }
 
 }  // namespace
@@ -149,7 +155,7 @@ void FindFixes(const TBoard& given, const TBoard& reduced, std::vector<TFix>& fi
   }
 }
 
-// Row by row, a clash shows at the second cell of the pair; it is named after the first.
+// Row by row, a clash shows at the later cell of a pair; the earlier one is named first.
 TRuleBreak FindRuleBreak(const TBoard& board) {
   std::array<TDigitSet, kBoardSide> rows{}, columns{}, boxes{};
   for (int r = 1; r <= kBoardSide; ++r) {
