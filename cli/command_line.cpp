@@ -58,7 +58,18 @@ constexpr const char* kFooter =
     "line; its \"lines skipped\" counts the lines reported as not a puzzle.\n"
     "\n"
     "Exit status: 0 every puzzle solved, 1 some puzzle unsolved, 2 a line or file could not\n"
-    "be read or held no puzzle, the results could not be written, or the arguments are wrong.";
+    "be read or held no puzzle, the results could not be written, or the arguments are wrong.\n"
+    "\n"
+    "--explain names cells r1c1 to r9c9 (row, then column) and boxes 1 to 9 row by row, and\n"
+    "indents two spaces a guess; --number names standard input \"-\". For example:\n"
+    "  nonagrid-solve --explain puzzle.txt\n"
+    "    try r6c5 = 8\n"
+    "      r5c6 = 4: last digit left\n"
+    "      ...\n"
+    "      dead end: r6c6 has no digit left\n"
+    "    back to r6c5: 8 failed\n"
+    "  nonagrid-solve --number top1465.txt\n"
+    "    top1465.txt:7: 347516289... solved";
 
 std::map<std::string, TTextFormat> FormatNames() {
   std::map<std::string, TTextFormat> names;

@@ -148,6 +148,8 @@ TEST(CommandLine, HelpNamesEveryFormat) {
   }
   EXPECT_NE(parsed.out.find("| . . 3 | . 2 . | 6 . . |"), std::string::npos) << parsed.out;
   EXPECT_NE(parsed.out.find("--count"), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("nonagrid-solve --explain"), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("nonagrid-solve --number"), std::string::npos) << parsed.out;
 }
 
 }  // namespace
