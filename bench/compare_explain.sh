@@ -14,20 +14,11 @@ rounds=${3:-7}
 
 source "$(dirname "$0")/timing.sh"
 
-trace_wall=() trace_cpu=() explain_wall=() explain_cpu=()
+run_first() { "$solver" --jobs 1 --trace "$file"; }
+run_second() { "$solver" --jobs 1 --explain "$file"; }
 echo "$file: $rounds rounds, --explain against --trace, one job"
-for round in $(seq "$rounds"); do
-  read -r wall cpu < <(timed "$solver" --jobs 1 --trace "$file")
-  trace_wall+=("$wall") trace_cpu+=("$cpu")
-  read -r wall cpu < <(timed "$solver" --jobs 1 --explain "$file")
-  explain_wall+=("$wall") explain_cpu+=("$cpu")
-done
-
-tw=$(printf '%s\n' "${trace_wall[@]}" | median)
-tc=$(printf '%s\n' "${trace_cpu[@]}" | median)
-ew=$(printf '%s\n' "${explain_wall[@]}" | median)
-ec=$(printf '%s\n' "${explain_cpu[@]}" | median)
-awk -v tw="$tw" -v tc="$tc" -v ew="$ew" -v ec="$ec" 'BEGIN {
+alternate "$rounds"
+awk -v tw="$first_wall" -v tc="$first_cpu" -v ew="$second_wall" -v ec="$second_cpu" 'BEGIN {
   printf "median: --trace %.3f s (CPU %.3f s), --explain %.3f s (CPU %.3f s)\n", tw, tc, ew, ec
   printf "--explain takes %.2f times the CPU time of --trace (%.2f wall)\n", ec / tc, ew / tw
 }'
