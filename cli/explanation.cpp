@@ -135,8 +135,8 @@ void TExplanation::Coloured(int c, int r, TColor colour, std::string& out) {
   }
 }
 
-// A level that has not guessed when the search ends holds the outcome: the solution, or
-// the dead end of the board as given.
+// A level that has not guessed when the search ends holds the outcome: the solution, or,
+// at the top, the dead end the search stopped at.
 void TExplanation::Ended(bool solved, std::string& out) {
   if (!solved && !levels_.empty() && levels_.back().stage == TStage::kReduced) {
     DeadEnd(out);
@@ -150,7 +150,7 @@ void TExplanation::Ended(bool solved, std::string& out) {
 void TExplanation::Reduced(const TBoard& board, std::string& out) {
   fixes_.clear();
   FindFixes(last_, board, fixes_);
-  for (const TFix& fix : fixes_) AppendFix(Line(out), fix);
+  for (const TFix& fix : fixes_) AppendFix(Indented(out), fix);
   levels_.back().stage = TStage::kReduced;
 }
 
@@ -161,7 +161,7 @@ void TExplanation::Chose(int c, int r, std::string& out) {
   level.stage = TStage::kTrying;
   const std::string_view candidates = last_.Cell(c, r);
   const int alike = CellsWithLength(last_, static_cast<int>(candidates.size()));
-  std::string& line = Line(out);
+  std::string& line = Indented(out);
   line += "guess on ";
   AppendCell(line, c, r);
   line += " (";
@@ -178,7 +178,7 @@ void TExplanation::Chose(int c, int r, std::string& out) {
 void TExplanation::Tried(const TBoard& board, std::string& out) {
   TLevel& level = levels_.back();
   level.tried = board.Cell(level.c, level.r).front();
-  std::string& line = Line(out);
+  std::string& line = Indented(out);
   line += "try ";
   AppendCell(line, level.c, level.r);
   line += " = ";
@@ -190,7 +190,7 @@ void TExplanation::Tried(const TBoard& board, std::string& out) {
 
 void TExplanation::WentBack(std::string& out) {
   TLevel& level = levels_.back();
-  std::string& line = Line(out);
+  std::string& line = Indented(out);
   line += "back to ";
   AppendCell(line, level.c, level.r);
   line += ": ";
@@ -220,18 +220,18 @@ void TExplanation::TurnedBlack(std::string& out) {
 }
 
 void TExplanation::DeadEnd(std::string& out) {
-  AppendRuleBreak(Line(out), FindRuleBreak(last_), last_);
+  AppendRuleBreak(Indented(out), FindRuleBreak(last_), last_);
 }
 
 void TExplanation::Exhausted(std::string& out) {
   const TLevel& level = levels_.back();
-  std::string& line = Line(out);
+  std::string& line = Indented(out);
   line += "no digit left to try on ";
   AppendCell(line, level.c, level.r);
   line += '\n';
 }
 
-std::string& TExplanation::Line(std::string& out) const {
+std::string& TExplanation::Indented(std::string& out) const {
   if (levels_.size() > 1) out.append(2 * (levels_.size() - 1), ' ');
   return out;
 }

@@ -61,8 +61,8 @@ class TExplanation {
   void TurnedBlack(std::string& out);
   void DeadEnd(std::string& out);
   void Exhausted(std::string& out);
-  // Starts a line at the depth of the current level.
-  std::string& Line(std::string& out) const;
+  // out, with a line started at the depth of the current level.
+  std::string& Indented(std::string& out) const;
 
   std::vector<TLevel> levels_;
   TBoard last_;  // the last board shown, or the start

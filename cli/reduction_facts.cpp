@@ -41,6 +41,9 @@ class TCellSets {
       lengths_[index] = static_cast<std::uint8_t>(board.LengthAt(index));
     }
   }
+  TCellSets(const TCellSets&) = delete;
+  TCellSets& operator=(const TCellSets&) = delete;
+
   TDigitSet operator[](int index) const { return (*sets_)[index]; }
   bool Open(int index) const {
     const TDigitSet set = (*sets_)[index];
