@@ -15,20 +15,11 @@ jobs=${4:-2}
 
 source "$(dirname "$0")/timing.sh"
 
-one_wall=() one_cpu=() many_wall=() many_cpu=()
+run_first() { "$solver" --jobs 1 "$file"; }
+run_second() { "$solver" --jobs "$jobs" "$file"; }
 echo "$file: $rounds rounds, --jobs $jobs against --jobs 1"
-for round in $(seq "$rounds"); do
-  read -r wall cpu < <(timed "$solver" --jobs 1 "$file")
-  one_wall+=("$wall") one_cpu+=("$cpu")
-  read -r wall cpu < <(timed "$solver" --jobs "$jobs" "$file")
-  many_wall+=("$wall") many_cpu+=("$cpu")
-done
-
-ow=$(printf '%s\n' "${one_wall[@]}" | median)
-oc=$(printf '%s\n' "${one_cpu[@]}" | median)
-mw=$(printf '%s\n' "${many_wall[@]}" | median)
-mc=$(printf '%s\n' "${many_cpu[@]}" | median)
-awk -v ow="$ow" -v oc="$oc" -v mw="$mw" -v mc="$mc" -v jobs="$jobs" 'BEGIN {
+alternate "$rounds"
+awk -v ow="$first_wall" -v oc="$first_cpu" -v mw="$second_wall" -v mc="$second_cpu" -v jobs="$jobs" 'BEGIN {
   printf "median: --jobs 1 %.3f s (CPU %.3f s), --jobs %d %.3f s (CPU %.3f s)\n", ow, oc, jobs, mw, mc
   printf "--jobs %d is %.2f times as fast as --jobs 1 (wall)\n", jobs, ow / mw
 }'

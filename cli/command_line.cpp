@@ -80,7 +80,18 @@ constexpr const char* kFooter =
     "line; its \"lines skipped\" counts the lines reported as not a puzzle.\n"
     "\n"
     "Exit status: 0 every puzzle solved, 1 some puzzle unsolved, 2 a line or file could not\n"
-    "be read or held no puzzle, the results could not be written, or the arguments are wrong.";
+    "be read or held no puzzle, the results could not be written, or the arguments are wrong.\n"
+    "\n"
+    "--explain names cells r1c1 to r9c9 (row, then column) and boxes 1 to 9 row by row, and\n"
+    "indents two spaces a guess; --number names standard input \"-\". For example:\n"
+    "  nonagrid-solve --explain puzzle.txt\n"
+    "    try r6c5 = 8\n"
+    "      r5c6 = 4: last digit left\n"
+    "      ...\n"
+    "      dead end: r6c6 has no digit left\n"
+    "    back to r6c5: 8 failed\n"
+    "  nonagrid-solve --number top1465.txt\n"
+    "    top1465.txt:7: 347516289... solved";
 
 // The formats by name, "auto, grid, ... and hodoku", for the help and the messages.
 std::string FormatList() {
@@ -201,6 +212,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
   app.add_flag("--trace", options.output.trace,
                "Before each result line, print every step of the search: \"show BOARD\" and "
                "\"color C R red|black\"");
+  app.add_flag("--explain", options.output.explain,
+               "Before each result line, tell the search in words, one fact a line: the cells "
+               "each reduction fixed and why, each guess, dead end and return, and the outcome");
+  app.add_flag("--number", options.number,
+               "Start each result line with \"FILE:LINE: \", where its puzzle begins (- for "
+               "standard input)");
   app.add_flag("--stats", options.output.stats,
                "Append \" steps=S guesses=G\": the boards shown and the digits tried");
   // Given bare, the flag takes the value in braces; --count=N sets another.

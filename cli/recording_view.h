@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "cli/explanation.h"
 #include "cli/puzzle_output.h"
 #include "engine/engine.h"
 
@@ -15,8 +17,9 @@ namespace nonagrid {
 // with tracing on writes every call as one line:
 //   show <the board as BoardText>
 //   color <c> <r> red|black
-// Meant for one search: counts and trace start empty and are never reset. With an output,
-// the trace goes to it in parts of about kTracePartBytes as it grows, and every board
+// and with explaining on, after that, the lines of TExplanation (explanation.h).
+// Meant for one search: counts and text start empty and are never reset. With an output,
+// the text goes to it in parts of about kTracePartBytes as it grows, and every board
 // shown gives the run a chance to stop the search.
 class TRecordingView final : public TSolveView {
  public:
@@ -25,6 +28,12 @@ class TRecordingView final : public TSolveView {
 
   explicit TRecordingView(bool trace, TPuzzleOutput* output = nullptr);
 
+  // Tells the search in words as well; start is the board it is given. Called before the
+  // search.
+  void Explain(const TBoard& start);
+  // After the search: the explanation's last lines.
+  void Ended(bool solved);
+
   void ShowBoard(const TBoard& board) override;
   void SetCellColor(int c, int r, TColor colour) override;
 
@@ -32,8 +41,9 @@ class TRecordingView final : public TSolveView {
   const TBoard& LastBoard() const { return lastBoard_; }
   std::int64_t Steps() const { return tally_.Boards(); }
   std::int64_t Guesses() const { return tally_.Guesses(); }
-  // Empty unless tracing; without an output the whole trace, else what was not handed over.
-  std::string TakeTrace() { return std::move(traceText_); }
+  // Empty unless tracing or explaining; without an output the whole text, else what was not
+  // handed over.
+  std::string TakeText() { return std::move(text_); }
 
  private:
   void HandOverFullPart();
@@ -42,7 +52,8 @@ class TRecordingView final : public TSolveView {
   TPuzzleOutput* output_;
   TBoard lastBoard_;
   TSearchTally tally_;
-  std::string traceText_;
+  std::optional<TExplanation> explanation_;
+  std::string text_;
 };
 
 }  // namespace nonagrid

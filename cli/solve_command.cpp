@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,32 @@ class TResultWriter {
   std::string reason_;
 };
 
+// Where each puzzle begins, from its reading to the writing of its result, which comes in
+// the same order. A name is kept once for all the puzzles of an input in a row.
+class TPuzzlePlaces {
+ public:
+  void Add(const std::string& name, std::int64_t line) {
+    if (names_.empty() || names_.back() != name) {
+      names_.push_back(name);
+    }
+    places_.push_back({names_.size() - 1, line});
+  }
+  // "NAME:LINE: " of the oldest puzzle added and not yet taken.
+  std::string TakeOldest() {
+    const TPlace place = places_.front();
+    places_.pop_front();
+    return names_[place.name] + ':' + std::to_string(place.line) + ": ";
+  }
+
+ private:
+  struct TPlace {
+    std::size_t name;
+    std::int64_t line;
+  };
+  std::vector<std::string> names_;
+  std::deque<TPlace> places_;
+};
+
 // Resident memory stays under 64 MB: the text that waits gets what the program, its window
 // of puzzles and its searches leave, and every search under way takes its stack, its board
 // copies and a trace part in the making.
@@ -97,14 +124,18 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
   TProgress progress;
   progress.totalBytes = source.TotalBytes();
 
+  TPuzzlePlaces places;
   TRunnerTasks tasks;
-  tasks.next = [&source](TPuzzleTask& task) {
+  tasks.next = [&](TPuzzleTask& task) {
     TSourcePuzzle puzzle;
     if (!source.Next(puzzle)) {
       return false;
     }
     task.board = std::move(puzzle.board);
     task.mark = source.BytesRead();
+    if (options.number) {
+      places.Add(*puzzle.file, puzzle.line);
+    }
     return true;
   };
   tasks.inputAtHand = [&source] { return source.InputAtHand(); };
@@ -124,6 +155,9 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     }
   };
   tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t) {
+    if (options.number) {
+      solved.text.insert(solved.resultLine, places.TakeOldest());
+    }
     writer.Write(solved.text);
     ++totals.puzzles;
     ++(solved.solved ? totals.solved : totals.unsolved);

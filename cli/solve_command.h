@@ -16,6 +16,7 @@ struct TSolveOptions {
   int jobs = 1;                    // puzzles solved at a time, at least 1
   std::vector<std::string> files;  // none, or "-", for standard input
   TTextFormat format = TTextFormat::kAuto;
+  bool number = false;  // each result line starts with "NAME:LINE: ", where its puzzle begins
 };
 
 struct TConsole {

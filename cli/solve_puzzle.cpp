@@ -23,16 +23,21 @@ class TStopTicker final : public TSearchTicker {
   TPuzzleOutput* output_;
 };
 
-// Without a trace only the outcome is needed, which the engine works out cheaper than a
-// view that is shown every board.
-TResultFacts Traced(const TBoard& board, TPuzzleOutput* output, std::string& trace) {
-  TRecordingView view(true, output);
+// Without a trace or an explanation only the outcome is needed, which the engine works out
+// cheaper than a view that is shown every board.
+TResultFacts Watched(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output,
+                     std::string& text) {
+  TRecordingView view(options.trace, output);
+  if (options.explain) {
+    view.Explain(board);
+  }
   TResultFacts facts;
   facts.solved = Solve(board, view);
+  view.Ended(facts.solved);
   facts.lastBoard = view.LastBoard();
   facts.steps = view.Steps();
   facts.guesses = view.Guesses();
-  trace = view.TakeTrace();
+  text = view.TakeText();
   return facts;
 }
 
@@ -50,13 +55,16 @@ TResultFacts Untraced(const TBoard& board, TPuzzleOutput* output) {
 // The count runs apart from the search that is shown, which it leaves exactly as it is.
 TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
   TSolvedPuzzle result;
-  TResultFacts facts = options.trace ? Traced(board, output, result.text) : Untraced(board, output);
+  TResultFacts facts = options.trace || options.explain
+                           ? Watched(board, options, output, result.text)
+                           : Untraced(board, output);
   if (options.countLimit > 0) {
     TStopTicker ticker(output);
     facts.solutions = CountSolutions(board, options.countLimit, nullptr, &ticker);
     facts.countLimit = options.countLimit;
   }
   result.solved = facts.solved;
+  result.resultLine = result.text.size();
   AppendResultLine(result.text, facts, options.stats);
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait

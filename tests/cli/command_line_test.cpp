@@ -123,10 +123,13 @@ TEST(CommandLine, VersionIsTheProjectVersion) {
 }
 
 TEST(CommandLine, TakesOptionsAndFilesInOrder) {
-  const TParsed parsed = Parse({"--stats", "a.txt", "-", "--jobs", "3", "--trace", "b.txt"});
+  const TParsed parsed =
+      Parse({"--stats", "a.txt", "-", "--jobs", "3", "--trace", "--explain", "b.txt", "--number"});
   ASSERT_TRUE(parsed.commandLine.options);
   const TSolveOptions& options = *parsed.commandLine.options;
   EXPECT_TRUE(options.output.trace);
+  EXPECT_TRUE(options.output.explain);
+  EXPECT_TRUE(options.number);
   EXPECT_TRUE(options.output.stats);
   EXPECT_EQ(options.jobs, 3);
   EXPECT_EQ(options.files, (std::vector<std::string>{"a.txt", "-", "b.txt"}));
@@ -145,6 +148,8 @@ TEST(CommandLine, DefaultsToStandardInputOnAllCores) {
   ASSERT_TRUE(parsed.commandLine.options);
   const TSolveOptions& options = *parsed.commandLine.options;
   EXPECT_FALSE(options.output.trace);
+  EXPECT_FALSE(options.output.explain);
+  EXPECT_FALSE(options.number);
   EXPECT_FALSE(options.output.stats);
   EXPECT_GE(options.jobs, 1);
   EXPECT_TRUE(options.files.empty());
@@ -191,6 +196,8 @@ TEST(CommandLine, HelpNamesEveryFormat) {
   }
   EXPECT_NE(parsed.out.find("| . . 3 | . 2 . | 6 . . |"), std::string::npos) << parsed.out;
   EXPECT_NE(parsed.out.find("--count"), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("nonagrid-solve --explain"), std::string::npos) << parsed.out;
+  EXPECT_NE(parsed.out.find("nonagrid-solve --number"), std::string::npos) << parsed.out;
 }
 
 }  // namespace

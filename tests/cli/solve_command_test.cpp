@@ -228,7 +228,15 @@ TEST(SolveCommand, FailsWhenTheResultsCannotBeWritten) {
   EXPECT_EQ(err.str().rfind("nonagrid-solve: cannot write the results\n", 0), 0u) << err.str();
 }
 
-TEST(SolveCommand, KeepsInputOrderWithManyJobs) {
+struct TOrderCase {
+  const char* name;
+  bool trace;
+  bool explain;
+};
+
+class SolveCommandOrder : public ::testing::TestWithParam<TOrderCase> {};
+
+TEST_P(SolveCommandOrder, IsKeptWithManyJobs) {
   // Puzzles of very different effort: the easy one, a hard one, unsolvable and filled ones.
   const std::string hard =
       "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
@@ -238,13 +246,22 @@ TEST(SolveCommand, KeepsInputOrderWithManyJobs) {
     input += puzzles[(i * 7) % puzzles.size()] + "\n";
   }
   TSolveOptions options = Files({}, 1);
-  options.output = TOutputOptions{true, true};
+  options.output.trace = GetParam().trace;
+  options.output.explain = GetParam().explain;
+  options.output.stats = true;
+  options.number = true;
   const TRun one = RunCommand(options, input);
   options.jobs = 4;
   const TRun four = RunCommand(options, input);
   EXPECT_EQ(four.out, one.out);
   EXPECT_GT(Lines(one.out).size(), 40u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Text, SolveCommandOrder,
+                         ::testing::Values(TOrderCase{"Trace", true, false},
+                                           TOrderCase{"Explain", false, true},
+                                           TOrderCase{"Both", true, true}),
+                         TCaseName());
 
 // The rows of a puzzle, '.' an empty cell, in the shape each format gives them.
 std::string RowsOf(const std::string& puzzle, const std::string& before, char empty,
@@ -399,6 +416,34 @@ TEST(SolveCommand, SaysHowToEndTypedInputOnce) {
   TConsole fileConsole{in, out, fileErr, false, false, "Ctrl-D"};
   RunSolveCommand(Files({dir.Write("one", kEasy)}), fileConsole);
   EXPECT_EQ(fileErr.str().rfind("1 puzzle, ", 0), 0u) << fileErr.str();
+}
+
+// Comments, blank lines, a faulty line and a titled grid in a CR LF collection, a grid file,
+// and standard input: each result names the file and the line its puzzle begins on, the
+// first row of a grid.
+TEST(SolveCommand, NumbersEachResultWithWhereItsPuzzleBegins) {
+  const TScratchFolder dir;
+  const std::string collection = dir.Write(
+      "collection.txt", "# comment\r\n\r\n" + kEasy + "\r\n" + kLetter + "\r\nGrid 01\r\n" +
+                            RowsOf(kEasy, "", '.', "\r\n") + kBroken + "\r\n");
+  const std::string grid = dir.Write("grid.txt", RowsOf(kEasy, "", ' ', "\n"));
+  TSolveOptions options = Files({collection, grid, "-"});
+  options.number = true;
+  const TRun run = RunCommand(options, "\n\n" + kEasy + "\n");
+  EXPECT_EQ(run.out, collection + ":3: " + kEasySolved + collection + ":6: " + kEasySolved +
+                         collection + ":15: " + kBroken + " unsolved\n" + grid +
+                         ":1: " + kEasySolved + "-:3: " + kEasySolved);
+  EXPECT_EQ(Lines(run.err)[0], collection + ":4: not a puzzle");
+}
+
+// Only the result line is numbered, not the words or steps before it.
+TEST(SolveCommand, NumbersTheResultLineOnly) {
+  TSolveOptions options = Files({});
+  options.number = true;
+  options.output.explain = true;
+  const TRun run = RunCommand(options, "\n" + kBroken + "\n");
+  EXPECT_EQ(run.out, "dead end: r1c1 and r1c2 both hold 3\nno solution: " + kBroken +
+                         "\n-:2: " + kBroken + " unsolved\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// nonagrid-solve --trace stays within its memory bound however long a trace is and however
-// slowly it is read (POSIX only: the solver runs as a child process, its peak resident size
-// read from /proc).
+// nonagrid-solve --trace, and --explain, stay within the memory bound however long a trace
+// or an explanation is and however slowly it is read (POSIX only: the solver runs as a child
+// process, its peak resident size read from /proc).
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -39,7 +39,8 @@ constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
 constexpr bool kUnderAddressSanitizer = false;
 #endif
 
-class TraceMemory : public ::testing::Test {
+// Run with --trace or --explain, which go out the same way.
+class TraceMemory : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     if (kUnderAddressSanitizer) GTEST_SKIP() << "memory is not the program's own under ASan";
@@ -51,11 +52,11 @@ class TraceMemory : public ::testing::Test {
 
 // The trace of a search comes out as the search goes, not in one piece at its end: well
 // past the bound of output is read while the search is still far from done.
-TEST_F(TraceMemory, StreamsALongTrace) {
+TEST_P(TraceMemory, StreamsALongTrace) {
   constexpr std::size_t kEnoughBytes = 3 * kMostKilobytes * 1024ull / 2;
   const TScratchFolder dir;
   const std::string input = dir.Write("unsolvable.txt", kUnsolvable + "\n");
-  TSpawnedSolver solver({"--trace", "--jobs", "1", input}, "/dev/null", "");
+  TSpawnedSolver solver({GetParam(), "--jobs", "1", input}, "/dev/null", "");
   std::size_t bytes = 0;
   long peak = 0;
   const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
@@ -73,9 +74,9 @@ TEST_F(TraceMemory, StreamsALongTrace) {
 // A reader that stops reading: the workers that run ahead wait once what they hold reaches
 // the bound, instead of keeping every trace they make. Once the reader goes on, every
 // result comes.
-TEST_F(TraceMemory, WaitsForAStalledReader) {
-  constexpr int kCopies = 16;  // about 100 MB of trace
-  TSpawnedSolver solver({"--trace", "--jobs", "2"}, "", "");
+TEST_P(TraceMemory, WaitsForAStalledReader) {
+  constexpr int kCopies = 16;  // about 100 MB of trace, 290 MB of words
+  TSpawnedSolver solver({GetParam(), "--jobs", "2"}, "", "");
   std::string input;
   for (int i = 0; i < kCopies; ++i) {
     input += kHard + "\n";
@@ -116,6 +117,9 @@ TEST_F(TraceMemory, WaitsForAStalledReader) {
   solver.CloseInput();
   EXPECT_EQ(solver.Wait(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Text, TraceMemory, ::testing::Values("--trace", "--explain"),
+                         [](const auto& param) { return std::string(param.param).substr(2); });
 
 }  // namespace
 }  // namespace nonagrid::test
