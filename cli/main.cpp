@@ -23,7 +23,10 @@ int Run(int argc, char** argv) {
     return commandLine.exitStatus;
   }
   std::istream standardInput(&nonagrid::StandardInputBuffer());
-  nonagrid::TConsole console{standardInput, std::cout, std::cerr, nonagrid::IsTerminal(2),
+  nonagrid::TConsole console{standardInput,
+                             std::cout,
+                             std::cerr,
+                             nonagrid::IsTerminal(2),
                              nonagrid::IsTerminal(1),
                              nonagrid::IsTerminal(0) ? nonagrid::EndOfInputKeys() : nullptr};
   return nonagrid::RunSolveCommand(*commandLine.options, console);
