@@ -10,12 +10,6 @@
 namespace nonagrid {
 namespace {
 
-// Where each unit's 8 other cells lie among a cell's peers (engine/peers.h).
-constexpr int kRowPeers = 0;
-constexpr int kColumnPeers = 8;
-constexpr int kBoxPeers = 16;
-constexpr int kUnitPeers = 8;
-
 constexpr TDigitSet kOtherCharacter = 1 << 10;
 
 int ColumnOf(int index) { return index / kBoardSide + 1; }

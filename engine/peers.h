@@ -19,6 +19,11 @@ namespace nonagrid {
 
 inline constexpr int kPeerCount = 24;
 inline constexpr int kDistinctPeerCount = 20;
+// Where each unit's 8 other cells start among the peers (0-based), and how many they are.
+inline constexpr int kRowPeers = 0;
+inline constexpr int kColumnPeers = 8;
+inline constexpr int kBoxPeers = 16;
+inline constexpr int kUnitPeers = 8;
 
 // Offsets to the two other lines of the same band of three, indexed by (p - 1) mod 3 for
 // a column or row p: p = 1, 4, 7 gives +1/+2; 2, 5, 8 gives -1/+1; 3, 6, 9 gives -2/-1.

@@ -10,11 +10,6 @@
 namespace nonagrid {
 namespace {
 
-constexpr int kRowPeers = 0;
-constexpr int kColumnPeers = 8;
-constexpr int kBoxPeers = 16;
-constexpr int kUnitSize = 8;
-
 bool EliminationSweep(TBoard& board) {
   bool changed = false;
   for (int index = 0; index < kCellCount; ++index) {
@@ -37,7 +32,7 @@ bool EliminationSweep(TBoard& board) {
 // unit's 8 other cells.
 bool FixFromUnit(TBoard& board, int index, int firstPeer) {
   std::string rest(board.At(index));
-  for (int k = firstPeer; k < firstPeer + kUnitSize; ++k) {
+  for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
     RemoveDigits(rest, board.At(PeerIndex()[index][k]));
   }
   if (rest.size() != 1) return false;
