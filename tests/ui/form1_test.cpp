@@ -451,6 +451,12 @@ QStringList Runs(const QList<bool>& inked) {
   return runs;
 }
 
+// The marks' blue ink, antialiased or not. The cell's own space is left out: without fonts,
+// as under Wine's offscreen platform, Qt draws it as a black box across the marks' rows.
+bool IsMarkInk(const QColor& pixel) {
+  return pixel.blue() - pixel.red() >= 20 && ContrastRatio(pixel, Qt::white) >= 1.5;
+}
+
 // All nine pencil marks of a cell stand in three rows and three columns, with at least two
 // clear pixels between rows and between columns: "8" above "6" never reads as one mark.
 void Form1Test::marksStandInThreeRowsAndColumnsApart() {
@@ -465,7 +471,7 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   QList<bool> columns(image.width(), false);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (ContrastRatio(image.pixelColor(x, y), Qt::white) >= 1.5) rows[y] = columns[x] = true;
+      if (IsMarkInk(image.pixelColor(x, y))) rows[y] = columns[x] = true;
     }
   }
   for (const QStringList& runs : {Runs(rows), Runs(columns)}) {
