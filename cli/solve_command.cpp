@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -57,28 +58,24 @@ class TResultWriter {
 };
 
 // Where each puzzle begins, from its reading to the writing of its result, which comes in
-// the same order. A name is kept once for all the puzzles of an input in a row.
+// the same order.
 class TPuzzlePlaces {
  public:
-  void Add(const std::string& name, std::int64_t line) {
-    if (names_.empty() || names_.back() != name) {
-      names_.push_back(name);
-    }
-    places_.push_back({names_.size() - 1, line});
+  void Add(std::shared_ptr<const std::string> file, std::int64_t line) {
+    places_.push_back({std::move(file), line});
   }
-  // "NAME:LINE: " of the oldest puzzle added and not yet taken.
+  // "FILE:LINE: " of the oldest puzzle added and not yet taken.
   std::string TakeOldest() {
-    const TPlace place = places_.front();
+    const TPlace place = std::move(places_.front());
     places_.pop_front();
-    return names_[place.name] + ':' + std::to_string(place.line) + ": ";
+    return *place.file + ':' + std::to_string(place.line) + ": ";
   }
 
  private:
   struct TPlace {
-    std::size_t name;
+    std::shared_ptr<const std::string> file;
     std::int64_t line;
   };
-  std::vector<std::string> names_;
   std::deque<TPlace> places_;
 };
 
@@ -134,7 +131,7 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     task.board = std::move(puzzle.board);
     task.mark = source.BytesRead();
     if (options.number) {
-      places.Add(*puzzle.file, puzzle.line);
+      places.Add(std::move(puzzle.file), puzzle.line);
     }
     return true;
   };
