@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/exit_status.h"
+#include "cli/generate_arguments.h"
 
 namespace nonagrid {
 namespace {
@@ -235,6 +236,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
                      "Puzzles solved at a time (default: the number of cores)")
           ->expected(0, 1)
           ->option_text("N");
+  TGenerateArguments generateArguments;
+  AddGenerateOptions(app, generateArguments, options);
   app.add_option("FILE", options.files, "Puzzle collections or grid files; - is standard input")
       ->option_text("...");
 
@@ -251,7 +254,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
   texts.formatGiven = format->count() > 0;
   texts.jobsGiven = jobs->count() > 0;
   std::string error;
-  if (!Understand(texts, options, error)) {
+  if (!Understand(texts, options, error) ||
+      !UnderstandGenerate(generateArguments, options, error)) {
     err << error << "\nRun with --help for more information.\n";
     result.exitStatus = kExitBadInput;
     return result;

@@ -1,5 +1,6 @@
 #include "cli/solve_puzzle.h"
 
+#include "cli/json_result.h"
 #include "cli/recording_view.h"
 #include "cli/result_line.h"
 #include "engine/count_solutions.h"
@@ -65,7 +66,11 @@ TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzle
   }
   result.solved = facts.solved;
   result.resultLine = result.text.size();
-  AppendResultLine(result.text, facts, options.stats);
+  if (options.json) {
+    AppendJsonResult(result.text, board, facts, options.stats);
+  } else {
+    AppendResultLine(result.text, facts, options.stats);
+  }
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait
     // by the thousand, so each keeps only what it needs.
