@@ -103,8 +103,7 @@ bool Understood(const TGenerateArguments& arguments, TGenerateOptions& generate,
 }  // namespace
 
 void AddGenerateOptions(CLI::App& app, TGenerateArguments& arguments, TSolveOptions& options) {
-  app.add_flag("--json",
-               options.output.json,
+  app.add_flag("--json", options.output.json,
                "Print each result as one JSON object a line instead: \"file\", \"line\", "
                "\"puzzle\", \"board\", \"solved\", and the fields --stats and --count add");
   arguments.countOption =

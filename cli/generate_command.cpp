@@ -47,8 +47,8 @@ TCandidate Candidate(const TGenerateOptions& generate, const TOutputOptions& out
   }
   AppendBoardText(candidate.line, puzzle);
   if (output.stats) {
-    candidate.line += " steps=" + std::to_string(rating.boards) +
-                      " guesses=" + std::to_string(rating.guesses);
+    candidate.line +=
+        " steps=" + std::to_string(rating.boards) + " guesses=" + std::to_string(rating.guesses);
   }
   candidate.line += '\n';
   return candidate;

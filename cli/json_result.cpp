@@ -1,7 +1,6 @@
 #include "cli/json_result.h"
 
 #include <cstddef>
-
 #include <nlohmann/json.hpp>
 
 #include "cli/board_text.h"

@@ -1,11 +1,10 @@
-#include "cli/command_line.h"
-
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "tests/support/case_name.h"
 
@@ -48,9 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedCase{"GenerateWithAFile", {"--generate", "3", "a.txt"}, "no FILE"},
         TRefusedCase{"GenerateWithCount", {"--generate", "3", "--count"}, "no FILE, --count"},
         TRefusedCase{"SeedAlone", {"--seed", "4"}, "--seed: only with --generate"},
-        TRefusedCase{"SeedTooLarge",
-                     {"--generate", "1", "--seed", "18446744073709551616"},
-                     "S must be"},
+        TRefusedCase{
+            "SeedTooLarge", {"--generate", "1", "--seed", "18446744073709551616"}, "S must be"},
         TRefusedCase{"UnknownSymmetry", {"--generate", "1", "--symmetry", "diagonal"}, "one of"},
         TRefusedCase{"GuessesBackwards", {"--generate", "1", "--guesses", "5..2"}, "MIN..MAX"},
         TRefusedCase{"GuessesSigned", {"--generate", "1", "--guesses", "-1..2"}, "MIN..MAX"},
@@ -68,9 +66,8 @@ class GuessRange : public ::testing::TestWithParam<TGuessesCase> {};
 
 TEST_P(GuessRange, BoundsTheGuessesKept) {
   std::string err;
-  const TCommandLine commandLine =
-      Parse({"--generate", "2", "--seed", "18446744073709551615", "--guesses", GetParam().range},
-            err);
+  const TCommandLine commandLine = Parse(
+      {"--generate", "2", "--seed", "18446744073709551615", "--guesses", GetParam().range}, err);
   ASSERT_TRUE(commandLine.options) << err;
   const TGenerateOptions& generate = *commandLine.options->generate;
   EXPECT_EQ(generate.count, 2);

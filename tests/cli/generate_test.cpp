@@ -86,7 +86,8 @@ TEST(Generate, WritesJsonObjectsOfTheSamePuzzlesAndRatings) {
   std::string expected;
   for (const std::string& line : lines) {
     std::smatch part;
-    ASSERT_TRUE(std::regex_match(line, part, std::regex("(.{81}) steps=([0-9]+) guesses=([0-9]+)")));
+    ASSERT_TRUE(
+        std::regex_match(line, part, std::regex("(.{81}) steps=([0-9]+) guesses=([0-9]+)")));
     expected += "{\"puzzle\":\"" + part[1].str() + "\",\"steps\":" + part[2].str() +
                 ",\"guesses\":" + part[3].str() + "}\n";
   }

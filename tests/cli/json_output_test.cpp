@@ -1,11 +1,11 @@
 // nonagrid-solve --json run as a program, held to the text output of the same run.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "cli/json_result.h"
 #include "cli_test_support.h"
@@ -82,7 +82,9 @@ TEST(JsonOutput, GivesEachPuzzleAsReadAndOnlyTheFieldsAskedFor) {
 TEST(JsonOutput, TurnsBytesThatAreNotUtf8IntoEscapes) {
   EXPECT_EQ(Utf8Text("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82"),
             "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82");
-  EXPECT_EQ(Utf8Text("a\xff" "b\xc3"), "a\\xffb\\xc3");
+  EXPECT_EQ(Utf8Text("a\xff"
+                     "b\xc3"),
+            "a\\xffb\\xc3");
   // An overlong slash, a surrogate and a code beyond U+10FFFF.
   EXPECT_EQ(Utf8Text("\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80"),
             "\\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80");
@@ -91,7 +93,8 @@ TEST(JsonOutput, TurnsBytesThatAreNotUtf8IntoEscapes) {
 #ifndef _WIN32
 TEST(JsonOutput, StaysValidWhateverTheFileNameHolds) {
   const TScratchFolder folder;
-  const std::string file = folder.Write("odd\"\\\n\xff\xc3\xa9.txt", std::string(kEasyPuzzle) + "\n");
+  const std::string file =
+      folder.Write("odd\"\\\n\xff\xc3\xa9.txt", std::string(kEasyPuzzle) + "\n");
   const TProcess json = RunSolver({"--json"}, {file});
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json result = nlohmann::json::parse(json.out);

@@ -108,8 +108,8 @@ class GeneratedPuzzles : public ::testing::TestWithParam<TSymmetryCase> {};
 
 TEST_P(GeneratedPuzzles, HaveOneSolutionAndNoGivenToSpare) {
   for (int index = 0; index < GetParam().puzzles; ++index) {
-    const TCells puzzle = CellsOf(GeneratePuzzle(7, static_cast<std::uint64_t>(index),
-                                                 GetParam().symmetry));
+    const TCells puzzle =
+        CellsOf(GeneratePuzzle(7, static_cast<std::uint64_t>(index), GetParam().symmetry));
     ASSERT_EQ(CountOf(puzzle), 1) << Line(puzzle);
     for (std::size_t at = 0; at < puzzle.size(); ++at) {
       if (puzzle[at] == 0) continue;
@@ -122,8 +122,8 @@ TEST_P(GeneratedPuzzles, HaveOneSolutionAndNoGivenToSpare) {
 
 TEST_P(GeneratedPuzzles, KeepTheSymmetryOfTheirGivens) {
   for (int index = 0; index < GetParam().puzzles; ++index) {
-    const TCells puzzle = CellsOf(GeneratePuzzle(11, static_cast<std::uint64_t>(index),
-                                                 GetParam().symmetry));
+    const TCells puzzle =
+        CellsOf(GeneratePuzzle(11, static_cast<std::uint64_t>(index), GetParam().symmetry));
     for (int at = 0; at < 81; ++at) {
       EXPECT_EQ(puzzle[static_cast<std::size_t>(at)] == 0,
                 puzzle[static_cast<std::size_t>(Partner(at, GetParam().symmetry))] == 0)
@@ -132,12 +132,12 @@ TEST_P(GeneratedPuzzles, KeepTheSymmetryOfTheirGivens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Symmetries, GeneratedPuzzles,
-    ::testing::Values(TSymmetryCase{"WithoutSymmetry", TSymmetry::kNone, 40},
-                      TSymmetryCase{"TurnedHalfway", TSymmetry::kRotational, 6},
-                      TSymmetryCase{"Mirrored", TSymmetry::kMirror, 6}),
-    TCaseName());
+INSTANTIATE_TEST_SUITE_P(Symmetries, GeneratedPuzzles,
+                         ::testing::Values(TSymmetryCase{"WithoutSymmetry", TSymmetry::kNone, 40},
+                                           TSymmetryCase{"TurnedHalfway", TSymmetry::kRotational,
+                                                         6},
+                                           TSymmetryCase{"Mirrored", TSymmetry::kMirror, 6}),
+                         TCaseName());
 
 TEST(GeneratedPuzzle, IsTheSameForTheSameSeedAndNumber) {
   for (const TSymmetry symmetry : {TSymmetry::kNone, TSymmetry::kRotational}) {
