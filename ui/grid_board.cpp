@@ -51,8 +51,7 @@ bool IsGiven(const QString& text) { return text.size() == 1 && text.front() != Q
 }  // namespace
 
 // The ground comes first, so that everything else stands on it.
-TGridBoard::TGridBoard(QWidget& window, const TCellEdits& cells)
-    : QObject(&window), cells_(cells) {
+TGridBoard::TGridBoard(QWidget& window, const TCellEdits& cells) : QObject(&window), cells_(cells) {
   new TBoardGround(&window);
   for (int n = 1; n <= 4; ++n) {
     new TSeparatorBar(&window, QStringLiteral("Panel%1").arg(n), kBoxLines[n - 1]);
