@@ -16,8 +16,8 @@
 namespace nonagrid {
 
 // The shortcuts work wherever the focus is in the window; Ctrl+C and Ctrl+V stay the cells'
-// own. A right click on a cell opens the board's menu, not the edit's (the board sees to
-// it).
+// own. A right click on a cell opens the board's menu: the board makes its cells without a
+// menu of their own.
 void TForm1::CreateGridCommands() {
   const auto createAction = [this](const QString& text, const QKeySequence& keys) {
     auto* action = new QAction(text, this);
