@@ -55,14 +55,17 @@ void GridBoardTest::squaresAreTheGroundBetweenTheLines() {
   QVERIFY(ground != nullptr);
   const QImage image = ground->grab().toImage();
   const QPoint offset = ground->pos();
-  const auto colourAt = [&](int x, int y) { return image.pixelColor(x - offset.x(), y - offset.y()); };
+  const auto colourAt = [&](int x, int y) {
+    return image.pixelColor(x - offset.x(), y - offset.y());
+  };
   QStringList wrong;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const QRect square = TGridBoard::CellSquare(c, r);
       for (int y = square.top(); y <= square.bottom(); ++y) {
         for (int x = square.left(); x <= square.right(); ++x) {
-          if (colourAt(x, y) != kBoardGround) wrong.append(QStringLiteral("ground %1,%2").arg(x).arg(y));
+          if (colourAt(x, y) != kBoardGround)
+            wrong.append(QStringLiteral("ground %1,%2").arg(x).arg(y));
         }
       }
       const QPoint middle = square.center();
@@ -133,8 +136,9 @@ void GridBoardTest::eachCellIsFoundByItsPlace() {
                Describe(TCellPlace{c, r}));
     }
   }
-  QCOMPARE(Describe(form_->Board().PlaceOf(form_->findChild<QPushButton*>(QStringLiteral("Start")))),
-           Describe(std::nullopt));
+  QCOMPARE(
+      Describe(form_->Board().PlaceOf(form_->findChild<QPushButton*>(QStringLiteral("Start")))),
+      Describe(std::nullopt));
 }
 
 }  // namespace nonagrid::test
