@@ -24,9 +24,10 @@
 //   - a timeline can record, per step, the boards and colours given to TakeBoard and
 //     TakeColour, replay a recorded step through them and ShowPicture, and give tool tips
 //     per cell from CellAt;
-//   - screen readers can be told each cell's name and state from Cell(c, r) (text, ink,
-//     givenness, marks); the ground, a given's tint and the marks can move from the edit's
-//     rectangle to the cell's square, which TBoardGround now paints white.
+//   - screen readers can be told each cell's name and state from what Cell(c, r) holds
+//     (TCellEdit reads out its shown marks and dead end; its givenness has no reader yet);
+//     the ground, a given's tint and the marks can move from the edit's rectangle to the
+//     cell's square, where TBoardGround alone paints the board's white about the edit.
 #pragma once
 
 #include <optional>
