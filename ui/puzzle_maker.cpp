@@ -58,7 +58,8 @@ void TPuzzleMaker::Make(TGuessRange range) {
     TCellTexts texts;
     if (!MakeInRange(seed, range, abandoned_, texts)) return;
     // Runs on this object's thread, and not at all once the object is gone.
-    QMetaObject::invokeMethod(this, [this, texts] { Finish(texts); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, texts] { Finish(texts); }, Qt::QueuedConnection);
   });
   thread_->start();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -103,6 +104,9 @@ struct TSymmetryCase {
   TSymmetry symmetry;
   int puzzles;
 };
+
+// So that the test's listing names the case rather than its bytes.
+void PrintTo(const TSymmetryCase& test, std::ostream* out) { *out << test.name; }
 
 class GeneratedPuzzles : public ::testing::TestWithParam<TSymmetryCase> {};
 

@@ -25,9 +25,9 @@ TBoard BoardOf(const QString& line) {
   TBoard board;
   for (int i = 0; i < 81; ++i) {
     const QChar cell = line[i];
-    board.SetCell(i % 9 + 1, i / 9 + 1,
-                  cell == QLatin1Char('.') ? std::string(kAllDigits)
-                                           : std::string(1, cell.toLatin1()));
+    board.SetCell(
+        i % 9 + 1, i / 9 + 1,
+        cell == QLatin1Char('.') ? std::string(kAllDigits) : std::string(1, cell.toLatin1()));
   }
   return board;
 }
@@ -53,9 +53,7 @@ class NewPuzzleTest : public QObject {
 
  private:
   QMenu* gridMenu() const { return form_->findChild<QMenu*>(QStringLiteral("GridMenu")); }
-  QMenu* newPuzzleMenu() const {
-    return form_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu"));
-  }
+  QMenu* newPuzzleMenu() const { return form_->findChild<QMenu*>(QStringLiteral("NewPuzzleMenu")); }
   // Right-clicks cell (c, r) and clicks New puzzle in the board's menu; returns whether its
   // choices opened.
   bool openNewPuzzleOn(int c, int r) const;
