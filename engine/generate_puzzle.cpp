@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kSide = kBoardSide;
 constexpr TDigitSet kEveryDigit = 0x3fe;  // bits 1 to 9
+// Rounds of mending a symmetric puzzle before its grid is given up for another.
+constexpr int kMendingRounds = 32;
 
 // splitmix64: a small generator whose output is the same wherever 64-bit integers are.
 class TRandom {
@@ -159,6 +161,16 @@ class TPuzzleCutter {
     return removable;
   }
   bool Given(int cell) const { return given_[static_cast<std::size_t>(cell)]; }
+  void SetGiven(int first, int second, bool given) {
+    given_[static_cast<std::size_t>(first)] = given;
+    given_[static_cast<std::size_t>(second)] = given;
+  }
+  // Whether a grid that keeps the givens left holds another digit in the cell.
+  bool DiffersAt(int cell) const {
+    TBoard board = Puzzle();
+    board.SetDigitsAt(IndexOf(cell), static_cast<TDigitSet>(kEveryDigit & ~Digit(cell)));
+    return CountSolutions(board, 1) > 0;
+  }
 
   TBoard Puzzle() const {
     TBoard board;
@@ -205,21 +217,67 @@ class TPuzzleCutter {
   std::array<bool, kCellCount> given_{};
 };
 
-// One try at the puzzle: false when the pattern left a given that could go on its own.
-bool Cut(TPuzzleCutter& cutter, TRandom& random, TSymmetry symmetry) {
-  std::vector<std::pair<int, int>> orbits = Orbits(symmetry);
+void Shuffle(std::vector<std::pair<int, int>>& orbits, TRandom& random) {
   for (std::size_t i = orbits.size(); i > 1; --i) {
     std::swap(orbits[i - 1], orbits[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
   }
-  // A cell kept once stays needed: emptying more cells never takes a solution away.
-  for (const auto& [first, second] : orbits) cutter.TryEmpty(first, second);
-  if (symmetry == TSymmetry::kNone) return true;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    if (cutter.Given(cell) && Partner(cell, symmetry) != cell && cutter.Removable(cell)) {
-      return false;
-    }
+}
+
+// Empties the cells in a new random order, each pair for good when it can go. A pair kept
+// once stays needed: emptying more cells never takes a solution away.
+void EmptyAll(TPuzzleCutter& cutter, std::vector<std::pair<int, int>>& orbits, TRandom& random) {
+  Shuffle(orbits, random);
+  for (const auto& [first, second] : orbits) {
+    if (cutter.Given(first)) cutter.TryEmpty(first, second);
+  }
+}
+
+// A kept pair one of whose cells could go alone, or none.
+std::optional<std::pair<int, int>> SpareHalf(TPuzzleCutter& cutter,
+                                             const std::vector<std::pair<int, int>>& orbits) {
+  for (const auto& [first, second] : orbits) {
+    if (first == second || !cutter.Given(first)) continue;
+    if (cutter.Removable(first) || cutter.Removable(second)) return std::make_pair(first, second);
+  }
+  return std::nullopt;
+}
+
+// Empties the pair anyway, and gives back emptied pairs, each at a cell where another
+// solution differs, until there is one solution again. Any other solution differs in the
+// pair, since the givens had one before; a cell where none differs never will, as giving
+// back only takes solutions away, so the cells are looked at once each, in random order.
+bool GiveUp(TPuzzleCutter& cutter, std::pair<int, int> spare, TRandom& random, TSymmetry symmetry) {
+  const auto [first, second] = spare;
+  cutter.SetGiven(first, second, false);
+  std::array<int, kCellCount> cells{};
+  for (int cell = 0; cell < kCellCount; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
+  random.Shuffle(cells);
+  std::size_t next = 0;
+  while (cutter.DiffersAt(first) || cutter.DiffersAt(second)) {
+    const auto passedOver = [&](int cell) {
+      return cell == first || cell == second || cutter.Given(cell) || !cutter.DiffersAt(cell);
+    };
+    while (next < cells.size() && passedOver(cells[next])) ++next;
+    if (next == cells.size()) return false;
+    cutter.SetGiven(cells[next], Partner(cells[next], symmetry), true);
   }
   return true;
+}
+
+// One grid's puzzle: false when its pattern would keep a given that could go on its own.
+// With a symmetry most first passes leave such a pair; trading it for pairs given back and
+// cutting again mends most of them in a few rounds, at far less than a new grid costs.
+bool Cut(TPuzzleCutter& cutter, TRandom& random, TSymmetry symmetry) {
+  std::vector<std::pair<int, int>> orbits = Orbits(symmetry);
+  EmptyAll(cutter, orbits, random);
+  if (symmetry == TSymmetry::kNone) return true;
+  for (int round = 0; round < kMendingRounds; ++round) {
+    const std::optional<std::pair<int, int>> spare = SpareHalf(cutter, orbits);
+    if (!spare) return true;
+    if (!GiveUp(cutter, *spare, random, symmetry)) return false;
+    EmptyAll(cutter, orbits, random);
+  }
+  return false;
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ std::optional<TSymmetry> SymmetryNamed(std::string_view name);
 // Puzzle number index of the series seed: the givens of a grid drawn from the two numbers
 // alone, each a cell fixed to its digit, every other cell open ("123456789"). It has
 // exactly one solution and is minimal: emptying any one of its givens gives a puzzle with
-// several. With a symmetry, the givens keep its pattern too; a grid whose pattern would
-// leave a removable given is passed over for the next grid of the same number, so the
-// guarantee holds there as well. The same numbers give the same puzzle whatever counts the
-// solutions, as long as it counts them right.
+// several. With a symmetry, the givens keep its pattern too, and the guarantee holds there
+// as well: a pattern that would keep a given that could go alone is mended, or its grid
+// passed over for the next grid of the same number. The same numbers give the same puzzle
+// whatever counts the solutions, as long as it counts them right.
 TBoard GeneratePuzzle(std::uint64_t seed, std::uint64_t index, TSymmetry symmetry);
 
 }  // namespace nonagrid
