@@ -33,8 +33,9 @@ class TRandom {
     while (drawn >= even) drawn = Next();
     return static_cast<int>(drawn % n);
   }
-  template <class T, std::size_t N>
-  void Shuffle(std::array<T, N>& items, std::size_t count = N) {
+  // The first count items in a random order.
+  template <class TItems>
+  void Shuffle(TItems& items, std::size_t count) {
     for (std::size_t i = count; i > 1; --i) {
       std::swap(items[i - 1], items[static_cast<std::size_t>(Below(static_cast<int>(i)))]);
     }
@@ -146,11 +147,9 @@ class TPuzzleCutter {
   // Empties the cells when no other grid agrees with the givens left, and says whether it
   // did. The cells stay given otherwise.
   bool TryEmpty(int first, int second) {
-    given_[static_cast<std::size_t>(first)] = false;
-    given_[static_cast<std::size_t>(second)] = false;
+    SetGiven(first, second, false);
     if (StillUnique(first, second)) return true;
-    given_[static_cast<std::size_t>(first)] = true;
-    given_[static_cast<std::size_t>(second)] = true;
+    SetGiven(first, second, true);
     return false;
   }
   // Whether emptying cell alone would keep one solution.
@@ -217,16 +216,10 @@ class TPuzzleCutter {
   std::array<bool, kCellCount> given_{};
 };
 
-void Shuffle(std::vector<std::pair<int, int>>& orbits, TRandom& random) {
-  for (std::size_t i = orbits.size(); i > 1; --i) {
-    std::swap(orbits[i - 1], orbits[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
-  }
-}
-
 // Empties the cells in a new random order, each pair for good when it can go. A pair kept
 // once stays needed: emptying more cells never takes a solution away.
 void EmptyAll(TPuzzleCutter& cutter, std::vector<std::pair<int, int>>& orbits, TRandom& random) {
-  Shuffle(orbits, random);
+  random.Shuffle(orbits, orbits.size());
   for (const auto& [first, second] : orbits) {
     if (cutter.Given(first)) cutter.TryEmpty(first, second);
   }
@@ -242,16 +235,16 @@ std::optional<std::pair<int, int>> SpareHalf(TPuzzleCutter& cutter,
   return std::nullopt;
 }
 
-// Empties the pair anyway, and gives back emptied pairs, each at a cell where another
+// Empties the kept pair anyway, and gives back emptied pairs, each at a cell where another
 // solution differs, until there is one solution again. Any other solution differs in the
 // pair, since the givens had one before; a cell where none differs never will, as giving
 // back only takes solutions away, so the cells are looked at once each, in random order.
-bool GiveUp(TPuzzleCutter& cutter, std::pair<int, int> spare, TRandom& random, TSymmetry symmetry) {
+bool Mend(TPuzzleCutter& cutter, std::pair<int, int> spare, TRandom& random, TSymmetry symmetry) {
   const auto [first, second] = spare;
   cutter.SetGiven(first, second, false);
   std::array<int, kCellCount> cells{};
   for (int cell = 0; cell < kCellCount; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
-  random.Shuffle(cells);
+  random.Shuffle(cells, cells.size());
   std::size_t next = 0;
   while (cutter.DiffersAt(first) || cutter.DiffersAt(second)) {
     const auto passedOver = [&](int cell) {
@@ -274,7 +267,7 @@ bool Cut(TPuzzleCutter& cutter, TRandom& random, TSymmetry symmetry) {
   for (int round = 0; round < kMendingRounds; ++round) {
     const std::optional<std::pair<int, int>> spare = SpareHalf(cutter, orbits);
     if (!spare) return true;
-    if (!GiveUp(cutter, *spare, random, symmetry)) return false;
+    if (!Mend(cutter, *spare, random, symmetry)) return false;
     EmptyAll(cutter, orbits, random);
   }
   return false;
