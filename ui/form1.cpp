@@ -93,7 +93,6 @@ TForm1::TForm1(QWidget* parent)
   CreateButtons();
   CreateSpeedControl();
   SetTabOrder();
-  CreateFileDialogs();
   CreateGridCommands();
 }
 

@@ -45,7 +45,7 @@ void TForm1::StartClick() {
 }
 
 void TForm1::LoadClick() {
-  const QString path = ChooseFile(*OpenDialog1);
+  const QString path = ChooseFile(OpenFileDialog());
   if (!path.isEmpty()) LoadFile(path);
 }
 
@@ -68,7 +68,7 @@ void TForm1::ShowPuzzle(const TCellTexts& texts) {
 }
 
 void TForm1::SaveClick() {
-  const QString path = ChooseFile(*SaveDialog1);
+  const QString path = ChooseFile(SaveFileDialog());
   if (path.isEmpty()) return;
   // A link counts as an existing file even when it leads nowhere: saving writes its target.
   const QFileInfo chosen(path);

@@ -174,7 +174,14 @@ void FileCommandsTest::prepareGrid() {
   form_->SetCellColor(4, 2, kBlack);
 }
 
+// The dialogs are made when first opened, which costs the window's start nothing.
 void FileCommandsTest::dialogsAreSetUp() {
+  QCOMPARE(form_->findChildren<QFileDialog*>(), QList<QFileDialog*>());
+  for (const char* button : {"Load", "Save"}) {
+    ModalAnswers answers;
+    answers.then(ModalAnswers::Cancel());
+    click(button, answers);
+  }
   auto* open = form_->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
   auto* save = form_->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
   QVERIFY(open != nullptr);

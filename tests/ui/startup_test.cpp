@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +96,7 @@ class StartupTest : public QObject {
   void endingExitsWithZero();
   void terminationSignalCancelsTheSaveDialog();
   void terminationSignalWhileTheDisplayIsSilent();
+  void displayThatCannotBeOpenedGivesOneLine();
 
  private:
   // Starts nonagrid on the test's display (or on display) with runtimeDir as its runtime
@@ -351,6 +353,26 @@ void StartupTest::terminationSignalWhileTheDisplayIsSilent() {
   QVERIFY(program.waitForFinished(kWaitMs));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
+}
+
+// Where no display answers at the name, the program says which display it tried in one line
+// and ends with status 1, as a program that cannot start does.
+void StartupTest::displayThatCannotBeOpenedGivesOneLine() {
+  const QString nowhere = QStringLiteral(":31987");
+  QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X31987")));
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), nowhere);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(NONAGRID_BINARY), {});
+  QVERIFY(program.waitForFinished(kWaitMs));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+           QStringLiteral("nonagrid: cannot open display %1\n").arg(nowhere));
 }
 
 }  // namespace nonagrid::test
