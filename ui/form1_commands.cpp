@@ -1,6 +1,8 @@
 // The handlers of the Start, Load and Save buttons.
+#include <optional>
+#include <string>
+
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -8,7 +10,9 @@
 
 #include "engine/engine.h"
 #include "puzzle_file/read_puzzle_file.h"
+#include "puzzle_file/replace_file.h"
 #include "puzzle_file/write_puzzle_file.h"
+#include "ui/file_system_name.h"
 #include "ui/form1.h"
 #include "ui/show_message.h"
 
@@ -68,16 +72,20 @@ void TForm1::ShowPuzzle(const TCellTexts& texts) {
 }
 
 void TForm1::SaveClick() {
-  const QString path = ChooseFile(SaveFileDialog());
-  if (path.isEmpty()) return;
-  // A link counts as an existing file even when it leads nowhere: saving writes its target.
-  const QFileInfo chosen(path);
-  if ((chosen.exists() || chosen.isSymLink()) &&
-      !AskYesNo(this, QStringLiteral("Confirmation"),
-                QStringLiteral("Are you sure to overwrite?"))) {
+  const QString chosen = ChooseFile(SaveFileDialog());
+  if (chosen.isEmpty()) return;
+  const std::optional<std::string> path = FileSystemName(chosen);
+  const TSaveName found = path ? LookUpSaveName(*path) : TSaveName::kRefused;
+  if (found == TSaveName::kRefused) {
+    ShowMessage(this, QString::fromStdString(FileErrorText(TFileError::kFileAccess)));
     return;
   }
-  const TPuzzleWriteResult result = WritePuzzleFile(path.toUtf8().toStdString(), CellTexts());
+  // A link counts as an existing file even when it leads nowhere: saving writes its target.
+  if (found == TSaveName::kTaken && !AskYesNo(this, QStringLiteral("Confirmation"),
+                                              QStringLiteral("Are you sure to overwrite?"))) {
+    return;
+  }
+  const TPuzzleWriteResult result = WritePuzzleFile(*path, CellTexts());
   if (!result.ok()) ShowMessage(this, QString::fromStdString(result.ErrorText()));
 }
 
