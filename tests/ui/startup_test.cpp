@@ -90,6 +90,7 @@ class StartupTest : public QObject {
  private slots:
   void initTestCase();
   void secondCopyOnlyShowsItsMessage();
+  void secondCopyBringsTheFirstForward();
   void killedCopyLetsTheNextOneStart();
   void closingTheWindowExitsWithZero();
   void endingExitsWithZero_data();
@@ -185,6 +186,36 @@ void StartupTest::secondCopyOnlyShowsItsMessage() {
 
   QCOMPARE(first.state(), QProcess::Running);
   QVERIFY(showsMainWindow(first));
+}
+
+// Once its message is closed, the second copy has the first raise its window over whatever
+// covered it.
+void StartupTest::secondCopyBringsTheFirstForward() {
+  QTemporaryDir runtimeDir;
+  ProgramCopy first;
+  start(first, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(first);
+  QVERIFY(window);
+  const unsigned long cover = client_->cover(QRect(0, 0, 2000, 2000));
+  const auto stackedAbove = [this](unsigned long upper, unsigned long lower) {
+    const QList<TopWindow> windows = client_->topWindows();  // from the bottom up
+    const auto at = [&windows](unsigned long id) {
+      return std::find_if(windows.begin(), windows.end(),
+                          [id](const TopWindow& shown) { return shown.id == id; });
+    };
+    return at(lower) < at(upper) && at(upper) != windows.end();
+  };
+  QVERIFY(stackedAbove(cover, window->id));
+
+  ProgramCopy second;
+  start(second, runtimeDir);
+  const std::optional<TopWindow> message =
+      waitForWindow(second, [](const TopWindow&) { return true; });
+  QVERIFY2(message, "the second copy showed no window");
+  client_->pressReturn(message->id);
+  QVERIFY(second.waitForFinished(kWaitMs));
+
+  QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(window->id, cover), kWaitMs);
 }
 
 void StartupTest::killedCopyLetsTheNextOneStart() {
