@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <QByteArray>
 #include <QString>
 
 namespace nonagrid {
