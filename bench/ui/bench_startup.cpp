@@ -8,10 +8,9 @@
 // (bench/ui/bare_window.cpp: a label, a line edit and a button) and Nonagrid (PROGRAM, by
 // default this build's copy with a guard of its own), and times each
 // until the middle of its window is drawn (no longer black), then notes its resident memory
-// and kills it. Each round prints a line; the last line gives the medians and the median of
-// each round's ratio of Nonagrid's time to the bare window's.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// and kills it, taking the CPU time it used. Each round prints a line; the last line gives
+// the medians and the medians of each round's ratios of Nonagrid's times to the bare
+// window's.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -19,9 +18,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace nonagrid::bench {
 namespace {
@@ -30,8 +34,11 @@ using Clock = std::chrono::steady_clock;
 
 struct TStart {
   double ms = 0;         // until the window was drawn
+  double cpu_ms = 0;     // the program's, user and system, until it was killed just after
   long resident_kb = 0;  // then
 };
+
+double Ms(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
 
 long ResidentKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -63,9 +70,8 @@ Window NextMapped(Display* display) {
 bool Drawn(Display* display, Window window) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes)) return false;
-  XImage* middle =
-      XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1, AllPlanes,
-                ZPixmap);
+  XImage* middle = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1,
+                             AllPlanes, ZPixmap);
   if (middle == nullptr) return false;
   const bool drawn = (XGetPixel(middle, 0, 0) & 0xffffff) != 0;
   XDestroyImage(middle);
@@ -81,7 +87,9 @@ TStart TimeStart(Display* display, const char* program) {
   start.ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
   start.resident_kb = ResidentKb(child);
   ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
+  rusage usage{};
+  ::wait4(child, nullptr, 0, &usage);
+  start.cpu_ms = Ms(usage.ru_utime) + Ms(usage.ru_stime);
   XSync(display, True);
   return start;
 }
@@ -113,27 +121,31 @@ int main(int argc, char* argv[]) {
   XSync(display, True);
   TimeStart(display, BARE_WINDOW_BINARY);
   TimeStart(display, program);
-  std::vector<double> bare;
-  std::vector<double> nonagrid;
-  std::vector<double> ratios;
-  std::vector<double> bare_kb;
-  std::vector<double> nonagrid_kb;
+  std::vector<double> bare, nonagrid, ratios, bare_cpu, nonagrid_cpu, cpu_ratios, bare_kb,
+      nonagrid_kb;
   for (int round = 1; round <= rounds; ++round) {
     const TStart plain = TimeStart(display, BARE_WINDOW_BINARY);
     const TStart ours = TimeStart(display, program);
-    std::printf("round %d: bare window %.1f ms (%ld kB), Nonagrid %.1f ms (%ld kB), %.2fx\n", round,
-                plain.ms, plain.resident_kb, ours.ms, ours.resident_kb, ours.ms / plain.ms);
+    std::printf(
+        "round %d: bare window %.1f ms (CPU %.1f ms, %ld kB), Nonagrid %.1f ms (CPU %.1f ms, %ld "
+        "kB), %.2fx (CPU %.2fx)\n",
+        round, plain.ms, plain.cpu_ms, plain.resident_kb, ours.ms, ours.cpu_ms, ours.resident_kb,
+        ours.ms / plain.ms, ours.cpu_ms / plain.cpu_ms);
     bare.push_back(plain.ms);
     nonagrid.push_back(ours.ms);
     ratios.push_back(ours.ms / plain.ms);
+    bare_cpu.push_back(plain.cpu_ms);
+    nonagrid_cpu.push_back(ours.cpu_ms);
+    cpu_ratios.push_back(ours.cpu_ms / plain.cpu_ms);
     bare_kb.push_back(static_cast<double>(plain.resident_kb));
     nonagrid_kb.push_back(static_cast<double>(ours.resident_kb));
   }
   std::printf(
-      "median over %d rounds: bare window %.1f ms (%.0f kB resident), Nonagrid %.1f ms (%.0f kB "
-      "resident); Nonagrid %.2fx the bare window's time\n",
-      rounds, Median(bare), Median(bare_kb), Median(nonagrid), Median(nonagrid_kb),
-      Median(ratios));
+      "median over %d rounds: bare window %.1f ms (CPU %.1f ms, %.0f kB resident), Nonagrid "
+      "%.1f ms (CPU %.1f ms, %.0f kB resident); Nonagrid %.2fx the bare window's time, CPU "
+      "%.2fx\n",
+      rounds, Median(bare), Median(bare_cpu), Median(bare_kb), Median(nonagrid),
+      Median(nonagrid_cpu), Median(nonagrid_kb), Median(ratios), Median(cpu_ratios));
   ::rmdir(runtime);
   XCloseDisplay(display);
   return 0;
