@@ -216,6 +216,7 @@ void StartupTest::secondCopyBringsTheFirstForward() {
   QVERIFY(second.waitForFinished(kWaitMs));
 
   QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(window->id, cover), kWaitMs);
+  client_->destroy(cover);
 }
 
 void StartupTest::killedCopyLetsTheNextOneStart() {

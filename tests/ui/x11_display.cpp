@@ -170,4 +170,9 @@ unsigned long X11Client::cover(const QRect& area) const {
   return window;
 }
 
+void X11Client::destroy(unsigned long window) const {
+  XDestroyWindow(AsDisplay(display_), window);
+  XSync(AsDisplay(display_), False);
+}
+
 }  // namespace nonagrid::test

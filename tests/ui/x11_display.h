@@ -58,6 +58,8 @@ class X11Client {
   void requestClose(unsigned long window) const;
   // Maps a plain window of the client's own over area, on top of every other; returns it.
   unsigned long cover(const QRect& area) const;
+  // Destroys a window the client made.
+  void destroy(unsigned long window) const;
 
  private:
   void* display_ = nullptr;
