@@ -240,7 +240,8 @@ std::optional<std::pair<int, int>> SpareHalf(TPuzzleCutter& cutter,
 // pair, since the givens had one before; a cell where none differs never will, as giving
 // back only takes solutions away, so the cells are looked at once each, in random order.
 bool Mend(TPuzzleCutter& cutter, std::pair<int, int> spare, TRandom& random, TSymmetry symmetry) {
-  const auto [first, second] = spare;
+  const int first = spare.first;
+  const int second = spare.second;
   cutter.SetGiven(first, second, false);
   std::array<int, kCellCount> cells{};
   for (int cell = 0; cell < kCellCount; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
