@@ -100,9 +100,9 @@ bool NarrowBand(TBandBoard& board, int word) {
   board.cells[word] = cells;
   board.narrowed[word] = cells;
   const int band = word % 3;
-  std::uint32_t lone = (LoneBit(cells & kRow) | LoneBit(cells >> 9 & kRow) << 9 |
-                        LoneBit(cells >> 18) << 18) &
-                       board.open[band];
+  std::uint32_t lone =
+      (LoneBit(cells & kRow) | LoneBit(cells >> 9 & kRow) << 9 | LoneBit(cells >> 18) << 18) &
+      board.open[band];
   for (; lone != 0; lone &= lone - 1) {
     if (!Place(board, word / 3, band, lone & -lone)) return false;
   }
@@ -149,9 +149,10 @@ bool FixColumnSingles(TBandBoard& board, int d, bool& placed) {
   return true;
 }
 
+// The digit index of a cell's one digit; kDigits when a cell fixed since took its last.
 int DigitAt(const TBandBoard& board, int band, std::uint32_t bit) {
   int d = 0;
-  while ((board.cells[3 * d + band] & bit) == 0) ++d;
+  while (d < kDigits && (board.cells[3 * d + band] & bit) == 0) ++d;
   return d;
 }
 
@@ -168,7 +169,8 @@ bool FixNakedSingles(TBandBoard& board, bool& placed) {
     if ((open & ~once) != 0) return false;
     for (std::uint32_t lone = open & ~twice; lone != 0; lone &= lone - 1) {
       const std::uint32_t bit = lone & -lone;
-      if (!Place(board, DigitAt(board, band, bit), band, bit)) return false;
+      const int d = DigitAt(board, band, bit);
+      if (d == kDigits || !Place(board, d, band, bit)) return false;
       placed = true;
     }
   }
