@@ -5,8 +5,10 @@
 // boxes; keeping only the cells of some matching removes in one table look-up what box and
 // line interactions would, and finds a dead end as a band without any matching. A row left
 // with one cell fixes it, which also covers a box left with one cell, since that box's row
-// then loses its other boxes. Columns, which cross the bands, and cells with one digit left
-// are tallied over all digits between the rounds of band narrowing.
+// then loses its other boxes. Between the rounds of band narrowing, each digit whose bands
+// changed is matched the same way across them, stack by stack (bands to columns), and a
+// column left with one cell fixes it; then cells left with one digit are fixed. The search
+// guesses on a cell of two digits where there is one.
 #include "engine/band_count.h"
 
 #include <array>
@@ -34,22 +36,31 @@ constexpr std::array<std::uint8_t, 512> kBoxesOfRow = [] {
   return table;
 }();
 
-// By the boxes of the three rows (bit 3 * row + box): the cells of the row and box pairs
-// that belong to some matching of rows to boxes; 0 when there is none.
-constexpr std::array<std::uint32_t, 512> kMatchedCells = [] {
+// By the boxes of the three rows (bit 3 * row + box): the row and box pairs that belong to
+// some matching of rows to boxes; 0 when there is none. Read across, the same table takes
+// the bands of a stack's three columns.
+constexpr std::array<std::uint16_t, 512> kMatchedPairs = [] {
   constexpr std::array<std::array<int, 3>, 6> kOrders = {
       {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-  std::array<std::uint32_t, 512> table{};
+  std::array<std::uint16_t, 512> table{};
   for (std::uint32_t pairs = 0; pairs < 512; ++pairs) {
     for (const auto& order : kOrders) {
-      std::uint32_t cells = 0;
-      bool inside = true;
-      for (int row = 0; row < 3; ++row) {
-        const int pair = 3 * row + order[row];
-        inside = inside && (pairs >> pair & 1) != 0;
-        cells |= 0x7u << (9 * row + 3 * order[row]);
+      std::uint32_t matching = 0;
+      for (int row = 0; row < 3; ++row) matching |= 1u << (3 * row + order[row]);
+      if ((pairs & matching) == matching) table[pairs] |= static_cast<std::uint16_t>(matching);
+    }
+  }
+  return table;
+}();
+
+// kMatchedPairs as the cells of those pairs.
+constexpr std::array<std::uint32_t, 512> kMatchedCells = [] {
+  std::array<std::uint32_t, 512> table{};
+  for (std::uint32_t pairs = 0; pairs < 512; ++pairs) {
+    for (int pair = 0; pair < 9; ++pair) {
+      if ((kMatchedPairs[pairs] >> pair & 1) != 0) {
+        table[pairs] |= 0x7u << (9 * (pair / 3) + 3 * (pair % 3));
       }
-      if (inside) table[pairs] |= cells;
     }
   }
   return table;
@@ -124,6 +135,26 @@ bool NarrowBands(TBandBoard& board, std::uint32_t& digits) {
   return true;
 }
 
+// In each stack a digit goes once into each band and once into each column, so the bands of
+// its columns make up a matching too; keeps the columns of some matching in every band.
+bool NarrowStacks(TBandBoard& board, int d) {
+  std::array<std::uint32_t, kBands> columns;
+  for (int band = 0; band < kBands; ++band) {
+    const std::uint32_t cells = board.cells[3 * d + band];
+    columns[band] = (cells | cells >> 9 | cells >> 18) & kRow;
+  }
+  std::array<std::uint32_t, kBands> keep{};
+  for (int shift = 0; shift < 9; shift += 3) {
+    const std::uint32_t pairs = (columns[0] >> shift & 0x7) | (columns[1] >> shift & 0x7) << 3 |
+                                (columns[2] >> shift & 0x7) << 6;
+    const std::uint32_t matched = kMatchedPairs[pairs];
+    if (matched == 0) return false;
+    for (int band = 0; band < kBands; ++band) keep[band] |= (matched >> (3 * band) & 0x7) << shift;
+  }
+  for (int band = 0; band < kBands; ++band) board.cells[3 * d + band] &= keep[band] * kColumn;
+  return true;
+}
+
 // Fixes the digit where a column has one cell left for it; false when one has none.
 bool FixColumnSingles(TBandBoard& board, int d, bool& placed) {
   std::uint32_t once = 0;
@@ -184,7 +215,8 @@ bool Settle(TBandBoard& board) {
     if (!NarrowBands(board, digits)) return false;
     bool placed = false;
     for (; digits != 0; digits &= digits - 1) {
-      if (!FixColumnSingles(board, std::countr_zero(digits), placed)) return false;
+      const int d = std::countr_zero(digits);
+      if (!NarrowStacks(board, d) || !FixColumnSingles(board, d, placed)) return false;
     }
     if (!placed && !FixNakedSingles(board, placed)) return false;
     if (!placed) return true;
