@@ -137,7 +137,7 @@ bool NarrowBands(TBandBoard& board, std::uint32_t& digits) {
 
 // In each stack a digit goes once into each band and once into each column, so the bands of
 // its columns make up a matching too; keeps the columns of some matching in every band.
-bool NarrowStacks(TBandBoard& board, int d) {
+bool NarrowStacks(TBandBoard& board, int d, bool& changed) {
   std::array<std::uint32_t, kBands> columns;
   for (int band = 0; band < kBands; ++band) {
     const std::uint32_t cells = board.cells[3 * d + band];
@@ -151,12 +151,16 @@ bool NarrowStacks(TBandBoard& board, int d) {
     if (matched == 0) return false;
     for (int band = 0; band < kBands; ++band) keep[band] |= (matched >> (3 * band) & 0x7) << shift;
   }
-  for (int band = 0; band < kBands; ++band) board.cells[3 * d + band] &= keep[band] * kColumn;
+  for (int band = 0; band < kBands; ++band) {
+    const std::uint32_t cells = board.cells[3 * d + band];
+    board.cells[3 * d + band] = cells & keep[band] * kColumn;
+    changed = changed || board.cells[3 * d + band] != cells;
+  }
   return true;
 }
 
 // Fixes the digit where a column has one cell left for it; false when one has none.
-bool FixColumnSingles(TBandBoard& board, int d, bool& placed) {
+bool FixColumnSingles(TBandBoard& board, int d, bool& changed) {
   std::uint32_t once = 0;
   std::uint32_t twice = 0;
   for (int band = 0; band < kBands; ++band) {
@@ -174,7 +178,7 @@ bool FixColumnSingles(TBandBoard& board, int d, bool& placed) {
     for (std::uint32_t bits = board.cells[3 * d + band] & lone & board.open[band]; bits != 0;
          bits &= bits - 1) {
       if (!Place(board, d, band, bits & -bits)) return false;
-      placed = true;
+      changed = true;
     }
   }
   return true;
@@ -188,7 +192,7 @@ int DigitAt(const TBandBoard& board, int band, std::uint32_t bit) {
 }
 
 // Fixes the open cells with one digit left; false when one has none.
-bool FixNakedSingles(TBandBoard& board, bool& placed) {
+bool FixNakedSingles(TBandBoard& board, bool& changed) {
   for (int band = 0; band < kBands; ++band) {
     std::uint32_t once = 0;
     std::uint32_t twice = 0;
@@ -202,7 +206,7 @@ bool FixNakedSingles(TBandBoard& board, bool& placed) {
       const std::uint32_t bit = lone & -lone;
       const int d = DigitAt(board, band, bit);
       if (d == kDigits || !Place(board, d, band, bit)) return false;
-      placed = true;
+      changed = true;
     }
   }
   return true;
@@ -210,17 +214,17 @@ bool FixNakedSingles(TBandBoard& board, bool& placed) {
 
 // Narrows until nothing changes; false on a dead end.
 bool Settle(TBandBoard& board) {
-  for (;;) {
+  for (bool changed = true; changed;) {
     std::uint32_t digits = 0;
     if (!NarrowBands(board, digits)) return false;
-    bool placed = false;
+    changed = false;
     for (; digits != 0; digits &= digits - 1) {
       const int d = std::countr_zero(digits);
-      if (!NarrowStacks(board, d) || !FixColumnSingles(board, d, placed)) return false;
+      if (!NarrowStacks(board, d, changed) || !FixColumnSingles(board, d, changed)) return false;
     }
-    if (!placed && !FixNakedSingles(board, placed)) return false;
-    if (!placed) return true;
+    if (!changed && !FixNakedSingles(board, changed)) return false;
   }
+  return true;
 }
 
 struct TChoice {
