@@ -312,14 +312,23 @@ class TBandCount {
 };
 
 TBandBoard BandBoardOf(const TDigitSets& sets) {
+  constexpr TDigitSet kOneToNine = 0x3fe;
   TBandBoard board{};
+  // Most cells of a puzzle are open to every digit: they are gathered first.
+  std::array<std::uint32_t, kBands> everyDigit{};
   for (int index = 0; index < kCellCount; ++index) {
     const int row = index % kBoardSide;
     const std::uint32_t bit = 1u << (9 * (row % 3) + index / kBoardSide);
-    for (int d = 0; d < kDigits; ++d) {
-      if ((sets[index] >> (d + 1) & 1) != 0) board.cells[3 * d + row / 3] |= bit;
+    const TDigitSet set = sets[index] & kOneToNine;
+    if (set == kOneToNine) {
+      everyDigit[row / 3] |= bit;
+      continue;
+    }
+    for (std::uint32_t digits = set >> 1; digits != 0; digits &= digits - 1) {
+      board.cells[3 * std::countr_zero(digits) + row / 3] |= bit;
     }
   }
+  for (int word = 0; word < kWords; ++word) board.cells[word] |= everyDigit[word % 3];
   // Every band is narrowed once, an empty one too.
   board.narrowed.fill(~0u);
   board.open.fill(kBand);

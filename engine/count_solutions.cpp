@@ -25,6 +25,17 @@ TDigitSet DigitsOf(std::string_view cell) {
 }  // namespace
 
 bool CountableSets(const TBoard& board, TDigitSets& sets) {
+  if (board.HoldsDigitSets()) {
+    // The string of a set is its digits in order; only a lone 0 leaves a cell no digit.
+    constexpr TDigitSet kOneToNine = 0x3fe;
+    sets = board.DigitSets();
+    bool digitsEverywhere = true;
+    for (int index = 0; index < kCellCount; ++index) {
+      sets[index] &= kOneToNine;
+      digitsEverywhere = digitsEverywhere && sets[index] != 0;
+    }
+    return digitsEverywhere;
+  }
   sets = {};
   for (int index = 0; index < kCellCount; ++index) {
     sets[index] = DigitsOf(board.At(index));
