@@ -154,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCountCase{"EmptiedCellOfASolvedGrid", WithCell(kSolved, 40, "[]"), 2, 0},
         TCountCase{"NarrowedToTheSolution", WithCell(kTwoWays, 1, "[18]"), 10, 1},
         TCountCase{"NarrowedAwayFromEverySolution", WithCell(kTwoWays, 1, "[1]"), 10, 0},
+        // Only the digits 1-9 of a cell count, in whatever order and company.
+        TCountCase{"CandidatesOutOfOrder", WithCell(kTwoWays, 1, "[86]"), 10, 2},
+        TCountCase{"ZeroBesideADigit", WithCell(kTwoWays, 1, "[08]"), 10, 1},
+        TCountCase{"LetterBesideADigit", WithCell(kTwoWays, 1, "[x8]"), 10, 1},
+        TCountCase{"CellFixedToALetter", WithCell(kTwoWays, 1, "x"), 10, 0},
         TCountCase{"NarrowedCellsOfTwoWays", WithCell(WithCell(kTwoWays, 6, "[368]"), 1, "[68]"),
                    10, 2}),
     TCaseName());
