@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -100,6 +101,8 @@ struct TCountCase {
   std::int64_t limit;
   std::int64_t count;
 };
+
+void PrintTo(const TCountCase& test, std::ostream* out) { *out << test.name; }
 
 class SolutionCount : public ::testing::TestWithParam<TCountCase> {};
 
