@@ -8,8 +8,9 @@
 # FILE defaults to bench/data/top1465.txt, ROUNDS to 5; with REPEAT both read the collection
 # that many times over (default 1), for runs long enough for the shell's CPU times. With
 # --count both also count the solutions of every puzzle (nonagrid-solve --count, qqwing
-# --count-solutions), and FILE defaults to bench/data/sudoku17-2000.txt. qqwing is only a yardstick here: where it is
-# not installed (apt-get install qqwing) the comparison is skipped.
+# --count-solutions), and FILE defaults to bench/data/sudoku17-2000.txt. qqwing is only a
+# yardstick here: where it is not installed (apt-get install qqwing) the comparison is
+# skipped.
 set -euo pipefail
 
 usage='usage: compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS [REPEAT]]]'
