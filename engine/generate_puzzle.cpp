@@ -3,7 +3,6 @@
 #include "engine/generate_puzzle.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -55,6 +54,15 @@ class TRandom {
 
 int Box(int cell) { return cell / 27 * 3 + cell % 9 / 3; }
 
+// The digits in each set: without a processor instruction for it, std::popcount is a call.
+constexpr std::array<std::uint8_t, 1 << 10> kDigitCounts = [] {
+  std::array<std::uint8_t, 1 << 10> counts{};
+  for (std::size_t set = 1; set < counts.size(); ++set) {
+    counts[set] = static_cast<std::uint8_t>(counts[set & (set - 1)] + 1);
+  }
+  return counts;
+}();
+
 // 0 for an empty cell, else the digit.
 using TGrid = std::array<int, kCellCount>;
 
@@ -89,7 +97,7 @@ class TGridFiller {
     int fewest = kSide + 1;
     for (int cell = 0; cell < kCellCount; ++cell) {
       if (grid_[static_cast<std::size_t>(cell)] != 0) continue;
-      const int count = std::popcount(Free(cell));
+      const int count = kDigitCounts[Free(cell)];
       if (count < fewest) {
         best = cell;
         fewest = count;
@@ -142,7 +150,9 @@ std::vector<std::pair<int, int>> Orbits(TSymmetry symmetry) {
 // The puzzle on its way: the solution, and which of its cells are still given.
 class TPuzzleCutter {
  public:
-  explicit TPuzzleCutter(const TGrid& solution) : solution_(solution) { given_.fill(true); }
+  explicit TPuzzleCutter(const TGrid& solution) : solution_(solution) {
+    for (int cell = 0; cell < kCellCount; ++cell) SetGiven(cell, true);
+  }
 
   // Empties the cells when no other grid agrees with the givens left, and says whether it
   // did. The cells stay given otherwise.
@@ -154,15 +164,15 @@ class TPuzzleCutter {
   }
   // Whether emptying cell alone would keep one solution.
   bool Removable(int cell) {
-    given_[static_cast<std::size_t>(cell)] = false;
+    SetGiven(cell, false);
     const bool removable = StillUnique(cell, cell);
-    given_[static_cast<std::size_t>(cell)] = true;
+    SetGiven(cell, true);
     return removable;
   }
   bool Given(int cell) const { return given_[static_cast<std::size_t>(cell)]; }
   void SetGiven(int first, int second, bool given) {
-    given_[static_cast<std::size_t>(first)] = given;
-    given_[static_cast<std::size_t>(second)] = given;
+    SetGiven(first, given);
+    SetGiven(second, given);
   }
   // Whether a grid that keeps the givens left holds another digit in the cell.
   bool DiffersAt(int cell) const {
@@ -171,18 +181,17 @@ class TPuzzleCutter {
     return CountSolutions(board, 1) > 0;
   }
 
-  TBoard Puzzle() const {
-    TBoard board;
-    for (int cell = 0; cell < kCellCount; ++cell) board.SetDigitsAt(IndexOf(cell), Set(cell));
-    return board;
-  }
+  const TBoard& Puzzle() const { return puzzle_; }
 
  private:
   static int IndexOf(int cell) { return CellIndex(cell % kSide + 1, cell / kSide + 1); }
   TDigitSet Digit(int cell) const {
     return static_cast<TDigitSet>(1u << solution_[static_cast<std::size_t>(cell)]);
   }
-  TDigitSet Set(int cell) const { return Given(cell) ? Digit(cell) : kEveryDigit; }
+  void SetGiven(int cell, bool given) {
+    given_[static_cast<std::size_t>(cell)] = given;
+    puzzle_.SetDigitsAt(IndexOf(cell), given ? Digit(cell) : kEveryDigit);
+  }
 
   // The givens were unique before first and second were emptied; another solution now
   // differs in one of them, so it is either one whose first cell is not the solution's or
@@ -214,6 +223,7 @@ class TPuzzleCutter {
 
   TGrid solution_;
   std::array<bool, kCellCount> given_{};
+  TBoard puzzle_;  // the givens as a board, kept in step with given_
 };
 
 // Empties the cells in a new random order, each pair for good when it can go. A pair kept
