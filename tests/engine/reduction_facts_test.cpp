@@ -1,16 +1,21 @@
 // What a reduction fixed and why, and where a board breaks the rules, on boards narrowed by
 // hand: every cell of kSolvedGrid fixed but the few each case opens.
-#include "cli/reduction_facts.h"
+#include "engine/reduction_facts.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cli_test_support.h"
+#include "tests/support/case_name.h"
+#include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
+
+constexpr std::string_view kSolvedGrid =
+    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
 TBoard Solved(const std::vector<TCellText>& cells) {
   return With(BoardFromPuzzle(kSolvedGrid), cells);

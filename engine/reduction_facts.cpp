@@ -1,8 +1,11 @@
-#include "cli/reduction_facts.h"
+#include "engine/reduction_facts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/peers.h"
 #include "engine/units.h"
@@ -93,29 +96,147 @@ bool OnlyPlaceIn(const TCellSets& sets, int index, TDigitSet bit, int firstPeer)
   return true;
 }
 
-// The cell itself is fixed, so it adds only its own digit to what its fixed peers hold.
-TFix FixOf(TDigitSet had, const TBoard& reduced, const TCellSets& sets, const TUnitSets& units,
-           int index) {
+// The board as the lines told so far leave it: the cells fixed before the reduction or told
+// since, and for every other cell what it held then without the digits of its fixed peers.
+// Each fix is told only when it follows from this, so the lines read as a derivation.
+class TDerivation {
+ public:
+  explicit TDerivation(const TCellSets& given) {
+    for (int index = 0; index < kCellCount; ++index) {
+      fixed_[index] = given.Fixed(index);
+      candidates_[index] = given[index];
+    }
+    for (int index = 0; index < kCellCount; ++index) {
+      if (fixed_[index]) TakeFromPeers(index);
+    }
+  }
+
+  bool LastLeft(int index, TDigitSet bit) const { return candidates_[index] == bit; }
+  bool OnlyPlaceIn(int index, TDigitSet bit, int firstPeer) const {
+    for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
+      if (candidates_[PeerIndex()[index][k]] & bit) return false;
+    }
+    return true;
+  }
+  void Fix(int index, TDigitSet bit) {
+    fixed_[index] = true;
+    candidates_[index] = bit;
+    TakeFromPeers(index);
+  }
+
+ private:
+  void TakeFromPeers(int index) {
+    for (int k = 0; k < kDistinctPeerCount; ++k) {
+      const int peer = PeerIndex()[index][k];
+      if (!fixed_[peer]) candidates_[peer] &= static_cast<TDigitSet>(~candidates_[index]);
+    }
+  }
+
+  std::array<bool, kCellCount> fixed_{};
+  std::array<TDigitSet, kCellCount> candidates_{};
+};
+
+constexpr std::array<std::pair<TUnitKind, int>, 3> kUnitPeerRanges = {
+    {{TUnitKind::kRow, kRowPeers},
+     {TUnitKind::kColumn, kColumnPeers},
+     {TUnitKind::kBox, kBoxPeers}}};
+
+// The first unit, row, column or box, in which no other cell holds the digit, both on the
+// board the reduction left and as the lines so far have it. The unit the pass fixed the cell
+// by is one: its other cells held the digit neither then nor later.
+std::optional<TUnitKind> OnlyPlaceUnit(const TCellSets& sets, const TDerivation& told, int index,
+                                       TDigitSet bit) {
+  for (const auto& [unit, firstPeer] : kUnitPeerRanges) {
+    if (OnlyPlaceIn(sets, index, bit, firstPeer) && told.OnlyPlaceIn(index, bit, firstPeer)) {
+      return unit;
+    }
+  }
+  return std::nullopt;
+}
+
+TFix FixAt(int index, char digit) {
   TFix fix;
   fix.c = ColumnOf(index);
   fix.r = RowOf(index);
-  fix.digit = reduced.At(index)[0];
-  const TDigitSet bit = CharacterBit(fix.digit);
-  if (!(units.OpenAround(index) & bit) && (had & ~bit & ~units.FixedAround(index)) == 0) {
-    fix.reason = TFixReason::kLastLeft;
-    return fix;
-  }
-  for (const auto& [unit, firstPeer] : {std::pair{TUnitKind::kRow, kRowPeers},
-                                        {TUnitKind::kColumn, kColumnPeers},
-                                        {TUnitKind::kBox, kBoxPeers}}) {
-    if (OnlyPlaceIn(sets, index, bit, firstPeer)) {
-      fix.reason = TFixReason::kOnlyPlace;
-      fix.unit = unit;
-      return fix;
-    }
-  }
+  fix.digit = digit;
   return fix;
 }
+
+// Tells the fixes in an order in which each follows from the board given and the lines
+// before it. Elimination fixes first, pass after pass row by row, each once its other
+// candidates are held by fixed peers: it fixes no cell whose digit an open cell around it
+// still holds. Then the hidden singles in the order the pass met them, column by column,
+// each in a unit where no other cell can hold its digit.
+class TFixOrder {
+ public:
+  TFixOrder(const TBoard& reduced, const TCellSets& given, const TCellSets& sets)
+      : reduced_(reduced), sets_(sets), units_(sets), told_(given) {
+    for (int r = 1; r <= kBoardSide; ++r) {
+      for (int c = 1; c <= kBoardSide; ++c) {
+        const int index = CellIndex(c, r);
+        if (given.Open(index) && sets.Fixed(index)) pending_.push_back(index);
+      }
+    }
+  }
+
+  void TellInto(std::vector<TFix>& fixes) {
+    TellEliminated(fixes);
+    std::sort(pending_.begin(), pending_.end());
+    std::vector<int> left;
+    for (const int index : pending_) {
+      if (!TellHiddenSingle(index, fixes)) left.push_back(index);
+    }
+    for (const int index : left) Tell(FixAt(index, Digit(index)), fixes);
+  }
+
+ private:
+  char Digit(int index) const { return reduced_.At(index)[0]; }
+
+  void TellEliminated(std::vector<TFix>& fixes) {
+    for (bool told = true; told;) {
+      told = false;
+      std::vector<int> waiting;
+      for (const int index : pending_) {
+        const TDigitSet bit = CharacterBit(Digit(index));
+        if (told_.LastLeft(index, bit) && !(units_.OpenAround(index) & bit)) {
+          TFix fix = FixAt(index, Digit(index));
+          fix.reason = TFixReason::kLastLeft;
+          Tell(fix, fixes);
+          told = true;
+        } else {
+          waiting.push_back(index);
+        }
+      }
+      pending_.swap(waiting);
+    }
+  }
+
+  bool TellHiddenSingle(int index, std::vector<TFix>& fixes) {
+    const TDigitSet bit = CharacterBit(Digit(index));
+    TFix fix = FixAt(index, Digit(index));
+    if (const std::optional<TUnitKind> unit = OnlyPlaceUnit(sets_, told_, index, bit)) {
+      fix.reason = TFixReason::kOnlyPlace;
+      fix.unit = *unit;
+    } else if (told_.LastLeft(index, bit)) {
+      fix.reason = TFixReason::kLastLeft;
+    } else {
+      return false;
+    }
+    Tell(fix, fixes);
+    return true;
+  }
+
+  void Tell(const TFix& fix, std::vector<TFix>& fixes) {
+    told_.Fix(CellIndex(fix.c, fix.r), CharacterBit(fix.digit));
+    fixes.push_back(fix);
+  }
+
+  const TBoard& reduced_;
+  const TCellSets& sets_;
+  TUnitSets units_;
+  TDerivation told_;
+  std::vector<int> pending_;
+};
 
 bool IsDigit(char ch) { return ch >= '1' && ch <= '9'; }
 
@@ -140,14 +261,10 @@ int ClashingPeer(const TBoard& board, int index) {
 void FindFixes(const TBoard& given, const TBoard& reduced, std::vector<TFix>& fixes) {
   const TCellSets had(given);
   const TCellSets sets(reduced);
-  std::optional<TUnitSets> units;
-  for (int r = 1; r <= kBoardSide; ++r) {
-    for (int c = 1; c <= kBoardSide; ++c) {
-      const int index = CellIndex(c, r);
-      if (had.Open(index) && sets.Fixed(index)) {
-        if (!units) units.emplace(sets);
-        fixes.push_back(FixOf(had[index], reduced, sets, *units, index));
-      }
+  for (int index = 0; index < kCellCount; ++index) {
+    if (had.Open(index) && sets.Fixed(index)) {
+      TFixOrder(reduced, had, sets).TellInto(fixes);
+      return;
     }
   }
 }
