@@ -58,37 +58,6 @@ class TCellSets {
   const TDigitSets* sets_ = &own_;
 };
 
-// The characters held by the open cells and by the fixed cells of each unit.
-class TUnitSets {
- public:
-  explicit TUnitSets(const TCellSets& sets) {
-    for (int index = 0; index < kCellCount; ++index) {
-      if (sets.Open(index)) {
-        Add(open_, index, sets[index]);
-      } else if (sets.Fixed(index)) {
-        Add(fixed_, index, sets[index]);
-      }
-    }
-  }
-  // Of the cells that share a unit with the cell at index, itself included.
-  TDigitSet OpenAround(int index) const { return Around(open_, index); }
-  TDigitSet FixedAround(int index) const { return Around(fixed_, index); }
-
- private:
-  using TSets = std::array<TDigitSet, kUnitCount>;
-
-  static void Add(TSets& units, int index, TDigitSet set) {
-    for (const std::uint8_t unit : kUnits.of[index]) units[unit] |= set;
-  }
-  static TDigitSet Around(const TSets& units, int index) {
-    const auto& of = kUnits.of[index];
-    return units[of[0]] | units[of[1]] | units[of[2]];
-  }
-
-  TSets open_{};
-  TSets fixed_{};
-};
-
 bool OnlyPlaceIn(const TCellSets& sets, int index, TDigitSet bit, int firstPeer) {
   for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
     if (sets[PeerIndex()[index][k]] & bit) return false;
@@ -101,39 +70,35 @@ bool OnlyPlaceIn(const TCellSets& sets, int index, TDigitSet bit, int firstPeer)
 // Each fix is told only when it follows from this, so the lines read as a derivation.
 class TDerivation {
  public:
-  explicit TDerivation(const TCellSets& given) {
-    for (int index = 0; index < kCellCount; ++index) {
-      fixed_[index] = given.Fixed(index);
-      candidates_[index] = given[index];
-    }
-    for (int index = 0; index < kCellCount; ++index) {
-      if (fixed_[index]) TakeFromPeers(index);
-    }
+  // Each cell is given once, before anything is asked.
+  void Given(int index, TDigitSet set, bool fixed) {
+    given_[index] = set;
+    if (fixed) Fix(index, set);
   }
 
-  bool LastLeft(int index, TDigitSet bit) const { return candidates_[index] == bit; }
+  TDigitSet Candidates(int index) const {
+    if (fixed_[index]) return given_[index];
+    const auto& of = kUnits.of[index];
+    return given_[index] &
+           static_cast<TDigitSet>(~(fixedIn_[of[0]] | fixedIn_[of[1]] | fixedIn_[of[2]]));
+  }
+  bool LastLeft(int index, TDigitSet bit) const { return Candidates(index) == bit; }
   bool OnlyPlaceIn(int index, TDigitSet bit, int firstPeer) const {
     for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
-      if (candidates_[PeerIndex()[index][k]] & bit) return false;
+      if (Candidates(PeerIndex()[index][k]) & bit) return false;
     }
     return true;
   }
   void Fix(int index, TDigitSet bit) {
     fixed_[index] = true;
-    candidates_[index] = bit;
-    TakeFromPeers(index);
+    given_[index] = bit;
+    for (const std::uint8_t unit : kUnits.of[index]) fixedIn_[unit] |= bit;
   }
 
  private:
-  void TakeFromPeers(int index) {
-    for (int k = 0; k < kDistinctPeerCount; ++k) {
-      const int peer = PeerIndex()[index][k];
-      if (!fixed_[peer]) candidates_[peer] &= static_cast<TDigitSet>(~candidates_[index]);
-    }
-  }
-
+  std::array<TDigitSet, kCellCount> given_{};  // for a fixed cell, its digit
   std::array<bool, kCellCount> fixed_{};
-  std::array<TDigitSet, kCellCount> candidates_{};
+  std::array<TDigitSet, kUnitCount> fixedIn_{};  // the digits fixed in each unit
 };
 
 constexpr std::array<std::pair<TUnitKind, int>, 3> kUnitPeerRanges = {
@@ -167,26 +132,69 @@ TFix FixAt(int index, char digit) {
 // candidates are held by fixed peers: it fixes no cell whose digit an open cell around it
 // still holds. Then the hidden singles in the order the pass met them, column by column,
 // each in a unit where no other cell can hold its digit.
+// The characters held by the open cells of each unit.
+class TOpenInUnits {
+ public:
+  void Add(int index, TDigitSet set) {
+    for (const std::uint8_t unit : kUnits.of[index]) open_[unit] |= set;
+  }
+  // Of the cells that share a unit with the cell at index, itself included.
+  TDigitSet Around(int index) const {
+    const auto& of = kUnits.of[index];
+    return open_[of[0]] | open_[of[1]] | open_[of[2]];
+  }
+
+ private:
+  std::array<TDigitSet, kUnitCount> open_{};
+};
+
+// Cell indices, at most one a cell, kept without the heap: a search makes one list a level.
+class TCellList {
+ public:
+  void Add(int index) { cells_[size_++] = static_cast<std::uint8_t>(index); }
+  bool Empty() const { return size_ == 0; }
+  const std::uint8_t* begin() const { return cells_.data(); }
+  const std::uint8_t* end() const { return cells_.data() + size_; }
+  std::uint8_t* begin() { return cells_.data(); }
+  std::uint8_t* end() { return cells_.data() + size_; }
+  // Keeps the cells for which keep is true, in their order.
+  template <typename TKeep>
+  void Filter(TKeep keep) {
+    int kept = 0;
+    for (int i = 0; i < size_; ++i) {
+      if (keep(cells_[i])) cells_[kept++] = cells_[i];
+    }
+    size_ = kept;
+  }
+
+ private:
+  std::array<std::uint8_t, kCellCount> cells_;
+  int size_ = 0;
+};
+
 class TFixOrder {
  public:
-  TFixOrder(const TBoard& reduced, const TCellSets& given, const TCellSets& sets)
-      : reduced_(reduced), sets_(sets), units_(sets), told_(given) {
+  TFixOrder(const TBoard& given, const TBoard& reduced) : reduced_(reduced), sets_(reduced) {
+    const TCellSets had(given);
     for (int r = 1; r <= kBoardSide; ++r) {
       for (int c = 1; c <= kBoardSide; ++c) {
         const int index = CellIndex(c, r);
-        if (given.Open(index) && sets.Fixed(index)) pending_.push_back(index);
+        told_.Given(index, had[index], had.Fixed(index));
+        if (sets_.Open(index)) {
+          openAround_.Add(index, sets_[index]);
+        } else if (had.Open(index) && sets_.Fixed(index)) {
+          pending_.Add(index);
+        }
       }
     }
   }
 
   void TellInto(std::vector<TFix>& fixes) {
+    if (pending_.Empty()) return;
     TellEliminated(fixes);
     std::sort(pending_.begin(), pending_.end());
-    std::vector<int> left;
-    for (const int index : pending_) {
-      if (!TellHiddenSingle(index, fixes)) left.push_back(index);
-    }
-    for (const int index : left) Tell(FixAt(index, Digit(index)), fixes);
+    pending_.Filter([&](int index) { return !TellHiddenSingle(index, fixes); });
+    for (const int index : pending_) Tell(FixAt(index, Digit(index)), fixes);
   }
 
  private:
@@ -195,19 +203,15 @@ class TFixOrder {
   void TellEliminated(std::vector<TFix>& fixes) {
     for (bool told = true; told;) {
       told = false;
-      std::vector<int> waiting;
-      for (const int index : pending_) {
+      pending_.Filter([&](int index) {
         const TDigitSet bit = CharacterBit(Digit(index));
-        if (told_.LastLeft(index, bit) && !(units_.OpenAround(index) & bit)) {
-          TFix fix = FixAt(index, Digit(index));
-          fix.reason = TFixReason::kLastLeft;
-          Tell(fix, fixes);
-          told = true;
-        } else {
-          waiting.push_back(index);
-        }
-      }
-      pending_.swap(waiting);
+        if (!told_.LastLeft(index, bit) || (openAround_.Around(index) & bit)) return true;
+        TFix fix = FixAt(index, Digit(index));
+        fix.reason = TFixReason::kLastLeft;
+        Tell(fix, fixes);
+        told = true;
+        return false;
+      });
     }
   }
 
@@ -232,10 +236,10 @@ class TFixOrder {
   }
 
   const TBoard& reduced_;
-  const TCellSets& sets_;
-  TUnitSets units_;
+  const TCellSets sets_;
+  TOpenInUnits openAround_;
   TDerivation told_;
-  std::vector<int> pending_;
+  TCellList pending_;  // row by row
 };
 
 bool IsDigit(char ch) { return ch >= '1' && ch <= '9'; }
@@ -259,14 +263,7 @@ int ClashingPeer(const TBoard& board, int index) {
 }  // namespace
 
 void FindFixes(const TBoard& given, const TBoard& reduced, std::vector<TFix>& fixes) {
-  const TCellSets had(given);
-  const TCellSets sets(reduced);
-  for (int index = 0; index < kCellCount; ++index) {
-    if (had.Open(index) && sets.Fixed(index)) {
-      TFixOrder(reduced, had, sets).TellInto(fixes);
-      return;
-    }
-  }
+  TFixOrder(given, reduced).TellInto(fixes);
 }
 
 // Row by row, a clash shows at the later cell of a pair; the earlier one is named first.
