@@ -42,8 +42,8 @@ void AppendGuess(std::string& out, const TSearchHistory& history, std::int64_t c
   out += '\n';
 }
 
-void AppendFixed(std::string& out, const TSearchHistory& history, std::int64_t step, int c,
-                 int r, char digit) {
+void AppendFixed(std::string& out, const TSearchHistory& history, std::int64_t step, int c, int r,
+                 char digit) {
   const std::int64_t fixed = StepFixed(history, step, c, r);
   if (fixed == 0) {
     AppendCellName(out, c, r);

@@ -3,17 +3,19 @@
 // with its candidates (the pencil marks), which cells were red, and what kind of board the
 // search showed.
 //
-// A board held as digit sets takes 162 bytes and its colours 16 more, so the 230,962 boards
-// of the longest search in bench/data take some 45 MB. Past a limit of bytes the oldest
-// boards go, and the history says from which step on it holds them.
+// A board held as digit sets takes 162 bytes and its colours and kind 18 more, so the
+// 230,962 boards of the longest search in bench/data take some 42 MB. Past a limit of bytes
+// the oldest boards go, a sixteenth of the limit at a time, and the history says from which
+// step on it holds them.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/solve_view.h"
@@ -67,7 +69,7 @@ class TSearchHistory {
 
   const TBoard& Start() const { return start_; }
   // Boards shown so far: the steps are 1 to Steps().
-  std::int64_t Steps() const { return firstKept_ + static_cast<std::int64_t>(steps_.size()) - 1; }
+  std::int64_t Steps() const { return steps_; }
   // The oldest step still held; 1 until boards had to go. Past Steps() when none is held.
   std::int64_t FirstKept() const { return firstKept_; }
   bool Holds(std::int64_t step) const { return step >= firstKept_ && step <= Steps(); }
@@ -78,7 +80,7 @@ class TSearchHistory {
   bool CellOpenAt(std::int64_t step, int c, int r) const;
   bool CellFixedAt(std::int64_t step, int c, int r) const;
 
-  // The memory the boards take, counted as the limit counts it.
+  // The memory the boards take: what the limit holds.
   std::size_t Bytes() const { return bytes_; }
 
  private:
@@ -86,19 +88,30 @@ class TSearchHistory {
     std::array<TDigitSet, kCellCount> sets;  // unless the board is held as strings
     TRedCells red;
     TShownKind kind;
-    std::unique_ptr<TBoard> strings;  // a board of texts other than digit sets
+    bool strings;
+  };
+  // Steps are kept in chunks of one allocation each, so that the bytes counted are the bytes
+  // taken, and the oldest go a chunk at a time.
+  struct TChunk {
+    explicit TChunk(std::size_t size) : steps(size) {}
+    std::vector<TStep> steps;
+    std::size_t used = 0;
   };
 
-  static std::size_t BytesOf(const TStep& step);
   const TStep& Held(std::int64_t step) const;
   int LengthAt(std::int64_t step, int c, int r) const;
   TShownKind NextKind() const;
+  void DropOldest();
 
   TBoard start_;
   std::size_t byteLimit_;
+  std::size_t chunkSteps_;
   std::size_t bytes_ = 0;
-  std::deque<TStep> steps_;
+  std::deque<TChunk> chunks_;
   std::int64_t firstKept_ = 1;
+  std::int64_t steps_ = 0;
+  // Boards of texts other than digit sets, rare, by step.
+  std::deque<std::pair<std::int64_t, TBoard>> stringBoards_;
   TRedCells red_;
   // The last call was a colour, and which; the kind of the last board shown.
   std::optional<TColor> lastColour_;

@@ -77,10 +77,8 @@ TEST(CellReason, NamesBothCellsOfAClashAmongTheGivens) {
   TSearchHistory history(start);
   THistoryView view(history);
   EXPECT_FALSE(Solve(start, view));
-  EXPECT_EQ(CellReason(history, 1, 1, 4),
-            "r4c1 = 5: given\ndead end: r4c1 and r5c1 both hold 5");
-  EXPECT_EQ(CellReason(history, 1, 1, 5),
-            "r5c1 = 5: given\ndead end: r4c1 and r5c1 both hold 5");
+  EXPECT_EQ(CellReason(history, 1, 1, 4), "r4c1 = 5: given\ndead end: r4c1 and r5c1 both hold 5");
+  EXPECT_EQ(CellReason(history, 1, 1, 5), "r5c1 = 5: given\ndead end: r4c1 and r5c1 both hold 5");
   EXPECT_EQ(CellReason(history, 1, 2, 5), "r5c2 = 2: given");
 }
 

@@ -3,6 +3,9 @@
 #include "timeline/search_history.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -16,6 +19,16 @@
 
 namespace nonagrid::test {
 namespace {
+
+// What the C library's heap has handed out, where it says; else 0.
+std::size_t HeapBytesInUse() {
+#ifdef __GLIBC__
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#else
+  return 0;
+#endif
+}
 
 // Hands every call to the history and keeps it in the log beside it.
 class TRecordedSearch : public TSolveView {
@@ -122,6 +135,7 @@ TEST(SearchHistory, HoldsTheLongestSearchWithin64Megabytes) {
   std::string line;
   ASSERT_TRUE(std::getline(file, line));
   const TBoard start = BoardFromPuzzle(line.substr(0, 81));
+  const std::size_t heldBefore = HeapBytesInUse();
   TSearchHistory history(start);
   class TView : public TSolveView {
    public:
@@ -136,6 +150,7 @@ TEST(SearchHistory, HoldsTheLongestSearchWithin64Megabytes) {
   EXPECT_EQ(history.Steps(), 230'962);
   EXPECT_EQ(history.FirstKept(), 1);
   EXPECT_LE(history.Bytes(), std::size_t{64} << 20);
+  EXPECT_LE(HeapBytesInUse() - heldBefore, std::size_t{64} << 20);
 }
 
 }  // namespace
