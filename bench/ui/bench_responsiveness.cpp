@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
   nonagrid::ParseCollectionLine(puzzleLine, puzzle);
   PutPuzzle(form, nonagrid::BoardFromCellTexts(puzzle));
   SetSpeed(form, speed);
-  QLineEdit* cell = form.Cell(kGivenColumn, kGivenRow);
+  QLineEdit* cell = form.Board().Cell(kGivenColumn, kGivenRow);
 
   std::size_t next = 0;
   QObject::connect(cell, &QLineEdit::textChanged, cell, [&](const QString& text) {

@@ -151,7 +151,7 @@ void FileCommandsTest::init() {
   form_->FormCreate(TestGuard());
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  form_->Cell(1, 1)->setFocus();
+  form_->Board().Cell(1, 1)->setFocus();
 }
 
 void FileCommandsTest::cleanup() {
@@ -276,7 +276,7 @@ void FileCommandsTest::saveToNewNameAndLoadBack() {
   QCOMPARE(saved.size(), 99);
   QCOMPARE(saved, PuzzleFile(QString::fromLatin1(kPuzzle)));
 
-  form_->Cell(1, 1)->setText(QStringLiteral("4"));
+  form_->Board().Cell(1, 1)->setText(QStringLiteral("4"));
   ModalAnswers answers;
   answers.then(ModalAnswers::ChooseFile(path(QStringLiteral("grid.txt"))));
   QCOMPARE(Kinds(click("Load", answers)), QStringList{kFileDialog});
@@ -352,7 +352,7 @@ void FileCommandsTest::unsavableGridIsNotWritten() {
   QFETCH(QString, text);
   QFETCH(bool, existing);
   TypePuzzle(QString::fromLatin1(kPuzzle));
-  form_->Cell(c, r)->setText(text);
+  form_->Board().Cell(c, r)->setText(text);
   const QString file = path(QStringLiteral("grid.txt"));
   const QByteArray old = "an older file\n";
   if (existing) QVERIFY(WriteFile(file, old));
