@@ -99,6 +99,22 @@ void AppendDeadEndWords(std::string& out, const TRuleBreak& fault, const TBoard&
   }
 }
 
+void AppendFixedBreakWords(std::string& out, const TRuleBreak& fault, const TBoard& board) {
+  AppendCellName(out, fault.c, fault.r);
+  if (fault.kind == TBreakKind::kClash) {
+    out += " and ";
+    AppendCellName(out, fault.otherC, fault.otherR);
+    out += " both hold ";
+    out += board.Cell(fault.c, fault.r);
+    out += " in ";
+    AppendUnit(out, fault.unit, fault.c, fault.r);
+  } else {
+    out += " holds ";
+    out += board.Cell(fault.c, fault.r);
+    out += ", not a digit 1-9";
+  }
+}
+
 void AppendGuessWords(std::string& out, const TBoard& board, int c, int r) {
   const std::string_view candidates = board.Cell(c, r);
   const int alike = CellsWithLength(board, static_cast<int>(candidates.size()));

@@ -17,6 +17,9 @@ void AppendCellName(std::string& out, int c, int r);
 void AppendFixWords(std::string& out, const TFix& fix);
 // "dead end: r7c7 has no digit left", of the board the fault was found on.
 void AppendDeadEndWords(std::string& out, const TRuleBreak& fault, const TBoard& board);
+// A break of FindFixedBreaks: "r4c1 and r5c1 both hold 5 in column 1", "r9c9 holds 0, not a
+// digit 1-9".
+void AppendFixedBreakWords(std::string& out, const TRuleBreak& fault, const TBoard& board);
 // "guess on r4c5 (279): fewest candidates, first of 3 in column order", for the cell the
 // search chose on board.
 void AppendGuessWords(std::string& out, const TBoard& board, int c, int r);

@@ -293,6 +293,34 @@ TRuleBreak FindRuleBreak(const TBoard& board) {
   return {};
 }
 
+std::vector<TRuleBreak> FindFixedBreaks(const TBoard& board) {
+  std::vector<TRuleBreak> breaks;
+  for (int r = 1; r <= kBoardSide; ++r) {
+    for (int c = 1; c <= kBoardSide; ++c) {
+      if (board.Length(c, r) != 1) continue;
+      const char value = board.Cell(c, r)[0];
+      if (!IsDigit(value)) {
+        breaks.push_back({TBreakKind::kNotADigit, c, r});
+        continue;
+      }
+      const int index = CellIndex(c, r);
+      for (const auto& [unit, firstPeer] : kUnitPeerRanges) {
+        for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
+          const int peer = PeerIndex()[index][k];
+          const bool later = ReadingPosition(peer) > ReadingPosition(index);
+          // A pair in a row and a box, or a column and a box, is told once, by its line.
+          const bool toldBefore =
+              unit == TUnitKind::kBox && (ColumnOf(peer) == c || RowOf(peer) == r);
+          if (later && !toldBefore && board.LengthAt(peer) == 1 && board.At(peer)[0] == value) {
+            breaks.push_back({TBreakKind::kClash, c, r, ColumnOf(peer), RowOf(peer), unit});
+          }
+        }
+      }
+    }
+  }
+  return breaks;
+}
+
 int CellsWithLength(const TBoard& board, int length) {
   int count = 0;
   for (int index = 0; index < kCellCount; ++index) {

@@ -54,11 +54,17 @@ struct TRuleBreak {
   int r = 0;
   int otherC = 0;
   int otherR = 0;
+  TUnitKind unit = TUnitKind::kRow;  // of a clash, from FindFixedBreaks: the first shared
 };
 
 // The first cell, row by row, that keeps the board from being completed, the faults the
 // search stops at.
 TRuleBreak FindRuleBreak(const TBoard& board);
+
+// Every fixed cell that breaks the rules whatever the open cells become: one fixed to
+// something other than 1-9, and each pair of peers fixed to the same digit, once, with the
+// first unit (row, column, box) they share. Row by row, a pair from its earlier cell.
+std::vector<TRuleBreak> FindFixedBreaks(const TBoard& board);
 
 // The number of cells holding exactly length candidates.
 int CellsWithLength(const TBoard& board, int length);

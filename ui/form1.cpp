@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* parent)
   SetTabOrder();
   CreateFileDialogs();
   CreateGridCommands();
+  CreateTimelineCommands();
 }
 
 void TForm1::CreateButtons() {
