@@ -28,6 +28,7 @@ void TForm1::StartClick() {
   const TBoard start = BoardFromCellTexts(CellTexts());
   history_ = std::make_unique<TSearchHistory>(start);
   searching_ = true;
+  UpdateTimelineCommands();
   board_->RestartPacing();
   const bool solved = Solve(start, *this);
   board_->ShowPicture();
@@ -60,7 +61,7 @@ void TForm1::ShowBoard(const TBoard& board) {
   }
   board_->TakeBoard(board);
   const int slices = PauseSlices(ScrollBar1->value());
-  if (slices > 0 || !searching_ || board_->PictureDue()) board_->ShowPicture();
+  if (slices > 0 || !searching_ || paused_ || board_->PictureDue()) board_->ShowPicture();
   for (int slice = 0; slice < slices && !paused_; ++slice) PauseHandlingEvents(kPauseSliceMs);
   HandlePendingEvents();
   WaitWhilePaused();

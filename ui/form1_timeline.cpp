@@ -27,8 +27,7 @@ QString StepText(const TSearchHistory& history, std::int64_t step) {
 
 bool Involves(const TRuleBreak& fault, TCellPlace place) {
   return (fault.c == place.c && fault.r == place.r) ||
-         (fault.kind == TBreakKind::kClash && fault.otherC == place.c &&
-          fault.otherR == place.r);
+         (fault.kind == TBreakKind::kClash && fault.otherC == place.c && fault.otherR == place.r);
 }
 
 }  // namespace
@@ -43,12 +42,12 @@ void TForm1::CreateTimelineCommands() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  PauseAction = createAction(QStringLiteral("Pause"), QStringLiteral("Ctrl+Shift+P"),
-                             &TForm1::PauseClick);
+  PauseAction =
+      createAction(QStringLiteral("Pause"), QStringLiteral("Ctrl+Shift+P"), &TForm1::PauseClick);
   BackAction = createAction(QStringLiteral("Back one board"), QStringLiteral("Ctrl+Shift+B"),
                             &TForm1::BackClick);
-  ForwardAction = createAction(QStringLiteral("Forward one board"),
-                               QStringLiteral("Ctrl+Shift+N"), &TForm1::ForwardClick);
+  ForwardAction = createAction(QStringLiteral("Forward one board"), QStringLiteral("Ctrl+Shift+N"),
+                               &TForm1::ForwardClick);
   FirstAction = createAction(QStringLiteral("First board"), {}, &TForm1::FirstClick);
   LastAction = createAction(QStringLiteral("Last board"), {}, &TForm1::LastClick);
   StepAction = new QAction(this);
@@ -60,24 +59,29 @@ void TForm1::CreateTimelineCommands() {
   UpdateTimelineCommands();
 }
 
+// A running search moves on without telling the commands, so while it runs every step is
+// offered and each command sees for itself whether there is a board to go to.
 void TForm1::UpdateTimelineCommands() {
   const bool held = history_ != nullptr && history_->Steps() > 0;
+  const bool running = searching_ && !paused_;
   PauseAction->setEnabled(searching_);
   PauseAction->setText(paused_ ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-  BackAction->setEnabled(held && viewed_ > history_->FirstKept());
-  ForwardAction->setEnabled(held && (viewed_ < history_->Steps() || searching_));
-  FirstAction->setEnabled(held);
-  LastAction->setEnabled(held);
+  BackAction->setEnabled(running || (held && viewed_ > history_->FirstKept()));
+  ForwardAction->setEnabled(running || (held && (viewed_ < history_->Steps() || searching_)));
+  FirstAction->setEnabled(running || held);
+  LastAction->setEnabled(running || held);
   StepAction->setVisible(held);
   if (held) StepAction->setText(StepText(*history_, viewed_));
   // The board on screen stands still while paused, and can be copied as after the end.
   CopyAction->setEnabled(!searching_ || paused_);
 }
 
+// The board of the moment is shown at once, however fast the search ran.
 void TForm1::PauseClick() {
   if (!searching_) return;
   paused_ = !paused_;
   if (!paused_ && viewed_ != history_->Steps()) ShowStep(history_->Steps());
+  board_->ShowPicture();
   UpdateTimelineCommands();
 }
 
@@ -128,7 +132,8 @@ void TForm1::ShowStep(std::int64_t step) {
 void TForm1::EndTimeline() {
   for (const TRuleBreak& fault : brokenGivens_) {
     board_->Cell(fault.c, fault.r)->SetBroken(false);
-    if (fault.kind == TBreakKind::kClash) board_->Cell(fault.otherC, fault.otherR)->SetBroken(false);
+    if (fault.kind == TBreakKind::kClash)
+      board_->Cell(fault.otherC, fault.otherR)->SetBroken(false);
   }
   brokenGivens_.clear();
   history_.reset();
@@ -139,12 +144,12 @@ void TForm1::EndTimeline() {
 }
 
 // The board on screen is the newest until the user steps; events are handled meanwhile,
-// and a close ends the program from there.
+// each round seen at once, and a close ends the program from there.
 void TForm1::WaitWhilePaused() {
   if (!paused_) return;
   board_->ShowPicture();
   UpdateTimelineCommands();
-  while (paused_ && !stepOnce_) PauseHandlingEvents(kPauseSliceMs);
+  while (paused_ && !stepOnce_) HandleNextEvents();
   stepOnce_ = false;
 }
 

@@ -259,8 +259,8 @@ void GridCommandsTest::commandsAreOffDuringTheSearch() {
 
   QCOMPARE(Texts(answers.seen()), QStringList{QStringLiteral("A solution found")});
   QVERIFY(menuOpened);
-  // On the first board there is none to go back to.
-  QCOMPARE(enabledDuring, (QStringList{"Pause", "Forward one board", "First board", "Last board"}));
+  QCOMPARE(enabledDuring, (QStringList{"Pause", "Back one board", "Forward one board",
+                                       "First board", "Last board"}));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   for (const char* text : {"Copy puzzle", "Paste puzzle", "Clear grid"}) {
