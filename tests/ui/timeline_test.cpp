@@ -202,29 +202,24 @@ void TimelineTest::pausesAndStepsDuringTheSearch() {
   const auto expectStep = [&](int k) {
     differing += DifferingFrom(*form_, trace, k);
     stepTexts.append(menuAction(QStringLiteral("Resume")) ? QStringLiteral("paused")
-                                                           : QStringLiteral("running"));
+                                                          : QStringLiteral("running"));
   };
   form_->scriptAt = 5;
   form_->script = [&] {
     Press(cell(), Qt::Key_P);
-    RunInTurn(form_.get(), {[&] { expectStep(5); },
-                            [&] { Press(cell(), Qt::Key_B); },
-                            [&] { expectStep(4); },
-                            [&] { Press(cell(), Qt::Key_B); },
-                            [&] { expectStep(3); },
-                            [&] { menuAction(QStringLiteral("First board"))->trigger(); },
-                            [&] { expectStep(1); },
-                            [&] { menuAction(QStringLiteral("Last board"))->trigger(); },
-                            [&] { expectStep(5); },
-                            [&] { Press(cell(), Qt::Key_N); },
-                            [&] { expectStep(6); },
-                            [&] { stepTexts.append(QString::number(form_->boardsShown)); },
-                            [&] { Press(cell(), Qt::Key_P); }});
+    RunInTurn(form_.get(),
+              {[&] { expectStep(5); }, [&] { Press(cell(), Qt::Key_B); }, [&] { expectStep(4); },
+               [&] { Press(cell(), Qt::Key_B); }, [&] { expectStep(3); },
+               [&] { menuAction(QStringLiteral("First board"))->trigger(); },
+               [&] { expectStep(1); }, [&] { menuAction(QStringLiteral("Last board"))->trigger(); },
+               [&] { expectStep(5); }, [&] { Press(cell(), Qt::Key_N); }, [&] { expectStep(6); },
+               [&] { stepTexts.append(QString::number(form_->boardsShown)); },
+               [&] { Press(cell(), Qt::Key_P); }});
   };
   typeAndSolve(kPuzzle, QStringLiteral("A solution found"));
   QCOMPARE(differing, QStringList());
-  QCOMPARE(stepTexts, (QStringList{"paused", "paused", "paused", "paused", "paused", "paused",
-                                   "6"}));
+  QCOMPARE(stepTexts,
+           (QStringList{"paused", "paused", "paused", "paused", "paused", "paused", "6"}));
   QCOMPARE(form_->boardsShown, static_cast<int>(trace.size()));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
 }
@@ -257,8 +252,7 @@ void TimelineTest::copiesTheBoardOnScreenWhilePaused() {
   form_->scriptAt = 4;
   form_->script = [&] {
     Press(cell(), Qt::Key_P);
-    RunInTurn(form_.get(), {[&] { Press(cell(), Qt::Key_B); },
-                            [&] { Press(cell(), Qt::Key_C); },
+    RunInTurn(form_.get(), {[&] { Press(cell(), Qt::Key_B); }, [&] { Press(cell(), Qt::Key_C); },
                             [&] { copied = QGuiApplication::clipboard()->text(); },
                             [&] { Press(cell(), Qt::Key_P); }});
   };
