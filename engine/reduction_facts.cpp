@@ -127,11 +127,6 @@ TFix FixAt(int index, char digit) {
   return fix;
 }
 
-// Tells the fixes in an order in which each follows from the board given and the lines
-// before it. Elimination fixes first, pass after pass row by row, each once its other
-// candidates are held by fixed peers: it fixes no cell whose digit an open cell around it
-// still holds. Then the hidden singles in the order the pass met them, column by column,
-// each in a unit where no other cell can hold its digit.
 // The characters held by the open cells of each unit.
 class TOpenInUnits {
  public:
@@ -172,6 +167,11 @@ class TCellList {
   int size_ = 0;
 };
 
+// Tells the fixes in an order in which each follows from the board given and the lines
+// before it. Elimination fixes first, pass after pass row by row, each once its other
+// candidates are held by fixed peers: it fixes no cell whose digit an open cell around it
+// still holds. Then the hidden singles in the order the pass met them, column by column,
+// each in a unit where no other cell can hold its digit.
 class TFixOrder {
  public:
   TFixOrder(const TBoard& given, const TBoard& reduced) : reduced_(reduced), sets_(reduced) {
