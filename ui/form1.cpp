@@ -48,7 +48,6 @@ TForm1::TForm1(QWidget* parent)
   CreateButtons();
   CreateSpeedControl();
   SetTabOrder();
-  CreateFileDialogs();
   CreateGridCommands();
   CreateTimelineCommands();
 }

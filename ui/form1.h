@@ -79,7 +79,10 @@ class TForm1 : public QWidget, public TSolveView {
   void CreateSpeedControl();
   void SetTabOrder();
   bool BindCells();
-  void CreateFileDialogs();
+  // The Load and Save dialogs, made when first used: building one costs more than the rest
+  // of the window.
+  QFileDialog& OpenFileDialog();
+  QFileDialog& SaveFileDialog();
   void CreateGridCommands();
   void UpdateSpeedToolTip(int position);
   // Moves the window the least distance that shows it whole, frame included.
