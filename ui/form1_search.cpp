@@ -34,6 +34,7 @@ void TForm1::StartClick() {
   board_->ShowPicture();
   searching_ = false;
   paused_ = false;
+  stepOnce_ = false;
   viewed_ = history_->Steps();
   if (!solved) MarkBrokenGivens();
   UpdateTimelineCommands();
