@@ -30,6 +30,13 @@ bool Involves(const TRuleBreak& fault, TCellPlace place) {
          (fault.kind == TBreakKind::kClash && fault.otherC == place.c && fault.otherR == place.r);
 }
 
+void FrameCells(const TGridBoard& board, const std::vector<TRuleBreak>& breaks, bool framed) {
+  for (const TRuleBreak& fault : breaks) {
+    board.Cell(fault.c, fault.r)->SetBroken(framed);
+    if (fault.kind == TBreakKind::kClash) board.Cell(fault.otherC, fault.otherR)->SetBroken(framed);
+  }
+}
+
 }  // namespace
 
 // Ctrl+Shift+P, B and N are no cell's keys; first and last are in the board's menu.
@@ -130,11 +137,7 @@ void TForm1::ShowStep(std::int64_t step) {
 }
 
 void TForm1::EndTimeline() {
-  for (const TRuleBreak& fault : brokenGivens_) {
-    board_->Cell(fault.c, fault.r)->SetBroken(false);
-    if (fault.kind == TBreakKind::kClash)
-      board_->Cell(fault.otherC, fault.otherR)->SetBroken(false);
-  }
+  FrameCells(*board_, brokenGivens_, false);
   brokenGivens_.clear();
   history_.reset();
   viewed_ = 0;
@@ -155,10 +158,7 @@ void TForm1::WaitWhilePaused() {
 
 void TForm1::MarkBrokenGivens() {
   brokenGivens_ = FindFixedBreaks(history_->Start());
-  for (const TRuleBreak& fault : brokenGivens_) {
-    board_->Cell(fault.c, fault.r)->SetBroken(true);
-    if (fault.kind == TBreakKind::kClash) board_->Cell(fault.otherC, fault.otherR)->SetBroken(true);
-  }
+  FrameCells(*board_, brokenGivens_, true);
 }
 
 QString TForm1::CellToolTip(TCellPlace place) const {
