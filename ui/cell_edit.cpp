@@ -123,6 +123,14 @@ void PaintFocus(QPainter& painter, const QRect& area) {
   painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
 }
 
+void PaintBroken(QPainter& painter, const QRect& area) {
+  painter.setPen(QPen(kBrokenRule, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(area).adjusted(1, 1, -1, -1));
+  painter.drawLine(QPointF(area.right() - 8, area.top() + 1),
+                   QPointF(area.right() - 1, area.top() + 8));
+}
+
 }  // namespace
 
 TCellEdit::TCellEdit(QWidget* parent) : QLineEdit(parent) {
@@ -152,6 +160,12 @@ void TCellEdit::SetMarks(const TCellMarks& marks) {
   if (ShowsBlank()) update();
 }
 
+void TCellEdit::SetBroken(bool broken) {
+  if (broken_ == broken) return;
+  broken_ = broken;
+  update();
+}
+
 TDigitSet TCellEdit::ShownCandidates() const { return ShowsBlank() ? marks_.candidates : 0; }
 
 bool TCellEdit::ShowsDeadEnd() const { return text().isEmpty() || (ShowsBlank() && marks_.dead); }
@@ -174,6 +188,7 @@ void TCellEdit::paintEvent(QPaintEvent* event) {
   } else if (const TDigitSet shown = ShownCandidates(); shown != 0) {
     PaintMarks(painter, *this, shown);
   }
+  if (broken_) PaintBroken(painter, rect());
   if (hasFocus()) PaintFocus(painter, rect());
 }
 

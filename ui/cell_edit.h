@@ -27,6 +27,9 @@ class TCellEdit : public QLineEdit {
   // Whether the cell shows that no digit can stand there: the search found none left, or
   // its text is empty (emptied with Delete), which the search will read the same way.
   bool ShowsDeadEnd() const;
+  // A given that breaks the rules (after a search that found no solution): framed in red.
+  void SetBroken(bool broken);
+  bool ShowsBroken() const { return broken_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +39,7 @@ class TCellEdit : public QLineEdit {
   bool ShowsGivenDigit() const;
 
   bool given_ = true;
+  bool broken_ = false;
   TCellMarks marks_;
 };
 

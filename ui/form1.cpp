@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
   CreateSpeedControl();
   SetTabOrder();
   CreateGridCommands();
+  CreateTimelineCommands();
 }
 
 void TForm1::CreateButtons() {

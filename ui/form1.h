@@ -2,9 +2,15 @@
 // the speed control and the separators.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "engine/reduction_facts.h"
+#include "timeline/search_history.h"
 #include "ui/cell_edit.h"
 #include "ui/grid_board.h"
 #include "ui/instance_guard.h"
@@ -117,6 +123,28 @@ class TForm1 : public QWidget, public TSolveView {
   // The cells' texts as UTF-8.
   TCellTexts CellTexts() const { return board_->Texts(); }
 
+  // The search as a timeline (form1_timeline.cpp): every board it showed is kept, and
+  // while it waits or after it ended any of them can be brought back on screen, each cell
+  // with its reason as a tool tip.
+  void CreateTimelineCommands();
+  // Pause holds the search in ShowBoard, handling events, until Resume or a step forward
+  // past the newest board; back, forward, first and last pause a running search first.
+  void PauseClick();
+  void BackClick();
+  void ForwardClick();
+  void FirstClick();
+  void LastClick();
+  void ShowStep(std::int64_t step);
+  // A new search, or a grid that is the user's again: the boards and the marks go.
+  void EndTimeline();
+  void WaitWhilePaused();
+  void UpdateTimelineCommands();
+  // After a search that found no solution: the givens that break the rules, marked.
+  void MarkBrokenGivens();
+  // The tool tip of a cell: the step on screen and why the cell is what it is there.
+  QString CellToolTip(TCellPlace place) const;
+  bool ShowCellToolTip(QObject* watched, QEvent* event);
+
   TCellEdits Cells{};
   QPushButton* Load = nullptr;
   QPushButton* Save = nullptr;
@@ -131,12 +159,24 @@ class TForm1 : public QWidget, public TSolveView {
   QMenu* NewPuzzleMenu = nullptr;
   QAction* NewPuzzleAction = nullptr;  // the menu's entry in the board's menu
   TPuzzleMaker* maker_ = nullptr;
+  QAction* StepAction = nullptr;  // says which step is on screen, and is never triggered
+  QAction* PauseAction = nullptr;
+  QAction* BackAction = nullptr;
+  QAction* ForwardAction = nullptr;
+  QAction* FirstAction = nullptr;
+  QAction* LastAction = nullptr;
   // Reaches the cells through Cells.
   TGridBoard* board_ = nullptr;
   // From Start until the result message; the one thing that says a search runs.
   bool searching_ = false;
   // From showing until the window manager's frame is known.
   bool placing_ = false;
+  // From Start until the grid is the user's again.
+  std::unique_ptr<TSearchHistory> history_;
+  std::int64_t viewed_ = 0;  // the step on screen
+  bool paused_ = false;
+  bool stepOnce_ = false;  // let a paused search show one more board
+  std::vector<TRuleBreak> brokenGivens_;
 };
 
 }  // namespace nonagrid

@@ -40,7 +40,10 @@ void TForm1::LoadFile(const QString& path) {
   ShowPuzzle(result.texts);
 }
 
-void TForm1::ShowPuzzle(const TCellTexts& texts) { board_->ShowTexts(texts); }
+void TForm1::ShowPuzzle(const TCellTexts& texts) {
+  EndTimeline();
+  board_->ShowTexts(texts);
+}
 
 void TForm1::SaveClick() {
   const QString chosen = ChooseFile(SaveFileDialog());

@@ -20,10 +20,9 @@
 // A cell's square (CellSquare) is its whole area between the lines around it: its edit and
 // the ground about it.
 //
+// The window's timeline (form1_timeline.cpp) is built on it: it replays a recorded step
+// through TakeBoard, TakeColour and ShowPicture, and gives each cell its tool tip.
 // Meant to be built on:
-//   - a timeline can record, per step, the boards and colours given to TakeBoard and
-//     TakeColour, replay a recorded step through them and ShowPicture, and give tool tips
-//     per cell from CellAt;
 //   - screen readers can be told each cell's name and state from what Cell(c, r) holds
 //     (TCellEdit reads out its shown marks and dead end; its givenness has no reader yet);
 //     the ground, a given's tint and the marks can move from the edit's rectangle to the

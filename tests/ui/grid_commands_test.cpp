@@ -211,7 +211,10 @@ void GridCommandsTest::menuOffersCopyPasteAndClear() {
   for (QAction* action : gridMenu()->actions()) {
     if (!action->isSeparator()) texts.append(action->text());
   }
-  QCOMPARE(texts, (QStringList{"Copy puzzle", "Paste puzzle", "Clear grid", "New puzzle"}));
+  // Then the timeline's: where the board on screen stands, and the steps through it.
+  QCOMPARE(texts, (QStringList{"Copy puzzle", "Paste puzzle", "Clear grid", "New puzzle",
+                               "Step 13 of 13", "Pause", "Back one board", "Forward one board",
+                               "First board", "Last board"}));
   gridMenu()->hide();
 
   menuAction(QStringLiteral("Copy puzzle"))->trigger();
@@ -229,7 +232,7 @@ void GridCommandsTest::menuOffersCopyPasteAndClear() {
 }
 
 // While a search runs, copy, paste and clear are off, from the keys and from the menu, and
-// nothing they would do happens.
+// nothing they would do happens; the timeline's commands are on.
 void GridCommandsTest::commandsAreOffDuringTheSearch() {
   TypePuzzle(QString::fromLatin1(kSolution));
   form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(10);
@@ -256,10 +259,13 @@ void GridCommandsTest::commandsAreOffDuringTheSearch() {
 
   QCOMPARE(Texts(answers.seen()), QStringList{QStringLiteral("A solution found")});
   QVERIFY(menuOpened);
-  QCOMPARE(enabledDuring, QStringList());
+  QCOMPARE(enabledDuring, (QStringList{"Pause", "Back one board", "Forward one board",
+                                       "First board", "Last board"}));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-  for (QAction* action : gridMenu()->actions()) QVERIFY(action->isEnabled());
+  for (const char* text : {"Copy puzzle", "Paste puzzle", "Clear grid"}) {
+    QVERIFY(menuAction(QString::fromLatin1(text))->isEnabled());
+  }
 }
 
 // Ctrl+V in a cell is the cell's key, not the grid's paste: it changes nothing.

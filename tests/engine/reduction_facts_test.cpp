@@ -1,16 +1,21 @@
 // What a reduction fixed and why, and where a board breaks the rules, on boards narrowed by
 // hand: every cell of kSolvedGrid fixed but the few each case opens.
-#include "cli/reduction_facts.h"
+#include "engine/reduction_facts.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cli_test_support.h"
+#include "tests/support/case_name.h"
+#include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
+
+constexpr std::string_view kSolvedGrid =
+    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
 TBoard Solved(const std::vector<TCellText>& cells) {
   return With(BoardFromPuzzle(kSolvedGrid), cells);
@@ -140,6 +145,32 @@ INSTANTIATE_TEST_SUITE_P(
         TBreakCase{"Clash", {{1, 5, "5"}}, TBreakKind::kClash, 1, 4, 1, 5},
         TBreakCase{"FirstOfTwo", {{1, 5, "5"}, {4, 2, ""}}, TBreakKind::kEmptied, 4, 2, 0, 0}),
     TCaseName());
+
+// r5c1 = 5 repeats the 5 of r4c1 in column 1 and of r5c4 in row 5; r9c9 holds 0. A pair
+// that shares a line and a box is told by its line alone.
+TEST(ReductionFacts, ListsEveryFixedCellThatBreaksTheRules) {
+  const std::vector<TRuleBreak> breaks = FindFixedBreaks(Solved({{1, 5, "5"}, {9, 9, "0"}}));
+  ASSERT_EQ(breaks.size(), 3u);
+  EXPECT_EQ(breaks[0].kind, TBreakKind::kClash);
+  EXPECT_EQ(std::vector<int>({breaks[0].c, breaks[0].r, breaks[0].otherC, breaks[0].otherR}),
+            std::vector<int>({1, 4, 1, 5}));
+  EXPECT_EQ(breaks[0].unit, TUnitKind::kColumn);
+  EXPECT_EQ(std::vector<int>({breaks[1].c, breaks[1].r, breaks[1].otherC, breaks[1].otherR}),
+            std::vector<int>({1, 5, 4, 5}));
+  EXPECT_EQ(breaks[1].unit, TUnitKind::kRow);
+  EXPECT_EQ(breaks[2].kind, TBreakKind::kNotADigit);
+  EXPECT_EQ(std::vector<int>({breaks[2].c, breaks[2].r}), std::vector<int>({9, 9}));
+  EXPECT_TRUE(FindFixedBreaks(Solved({{3, 3, "12"}})).empty());
+}
+
+// r1c1 and r2c2 share box 1 only.
+TEST(ReductionFacts, NamesTheBoxOfAPairThatSharesNoLine) {
+  const std::vector<TRuleBreak> breaks = FindFixedBreaks(Solved({{2, 2, "4"}}));
+  ASSERT_FALSE(breaks.empty());
+  EXPECT_EQ(std::vector<int>({breaks[0].c, breaks[0].r, breaks[0].otherC, breaks[0].otherR}),
+            std::vector<int>({1, 1, 2, 2}));
+  EXPECT_EQ(breaks[0].unit, TUnitKind::kBox);
+}
 
 }  // namespace
 }  // namespace nonagrid::test

@@ -1,5 +1,6 @@
 // What a reduction did to a board and where a board breaks the rules, worked out from the
-// boards alone, for telling a search in words (explanation.h).
+// boards alone, for telling a search in words: the companion's explanation and the window's
+// tooltips (fact_words.h).
 #pragma once
 
 #include <vector>
@@ -25,14 +26,19 @@ struct TFix {
   TUnitKind unit = TUnitKind::kRow;  // for kOnlyPlace
 };
 
-// Appends to fixes the cells open in given and fixed in reduced, row by row.
+// Appends to fixes the cells open in given and fixed in reduced, in an order in which each
+// follows from given and the fixes before it: a cell whose other candidates are held by
+// peers fixed in given or before it is the last digit left; a cell whose digit no other
+// cell of its row, column or box can hold, the others narrowed the same way, is the only
+// place for it there.
 //
 // Elimination leaves no open cell holding the digit of a fixed peer, and the hidden-single
 // pass that follows fixes a cell whose digit no other cell of a unit holds, without taking
-// that digit from its peers. So a fixed cell whose digit no open peer holds, and whose other
-// candidates fixed peers hold, is told as the last digit left; any other as the only place
-// for its digit in the first of its row, column and box that shows it, the order in which
-// the pass looks.
+// that digit from its peers. So the cells told first are those that fix as the last digit
+// left while no open cell around them holds their digit, pass after pass row by row; then
+// the rest, column by column as the pass meets them, each as the only place for its digit
+// in the first of its row, column and box that shows it. A cell of repeated or odd
+// characters that neither explains comes last, as kReduced.
 void FindFixes(const TBoard& given, const TBoard& reduced, std::vector<TFix>& fixes);
 
 enum class TBreakKind {
@@ -48,11 +54,17 @@ struct TRuleBreak {
   int r = 0;
   int otherC = 0;
   int otherR = 0;
+  TUnitKind unit = TUnitKind::kRow;  // of a clash, from FindFixedBreaks: the first shared
 };
 
 // The first cell, row by row, that keeps the board from being completed, the faults the
 // search stops at.
 TRuleBreak FindRuleBreak(const TBoard& board);
+
+// Every fixed cell that breaks the rules whatever the open cells become: one fixed to
+// something other than 1-9, and each pair of peers fixed to the same digit, once, with the
+// first unit (row, column, box) they share. Row by row, a pair from its earlier cell.
+std::vector<TRuleBreak> FindFixedBreaks(const TBoard& board);
 
 // The number of cells holding exactly length candidates.
 int CellsWithLength(const TBoard& board, int length);
