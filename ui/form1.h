@@ -2,12 +2,15 @@
 // the speed control and the separators.
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "engine/engine.h"
 #include "ui/cell_edit.h"
 #include "ui/grid_picture.h"
 #include "ui/instance_guard.h"
+#include "ui/pasted_puzzle.h"
 #include "ui/repaint_pacer.h"
 
 class QAction;
@@ -108,6 +111,9 @@ class TForm1 : public QWidget, public TSolveView {
   void LoadFile(const QString& path);
   // The puzzle becomes the grid, in black ink, all of it the user's.
   void ShowPuzzle(const TCellTexts& texts);
+  // A puzzle read from pasted or dropped text becomes the grid; none, or one of candidates
+  // the grid cannot show, gets a message and leaves the grid alone.
+  void ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QString& noPuzzle);
   // The grid to the clipboard as one line of 81 characters, '.' an empty cell.
   void CopyClick();
   // The first puzzle on the clipboard becomes the grid, as a loaded file does; a clipboard

@@ -1,4 +1,6 @@
-// Loading a puzzle file dropped onto the window.
+// Reading a puzzle file dropped onto the window.
+#include <optional>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QUrl>
 
 #include "ui/form1.h"
+#include "ui/pasted_puzzle.h"
 
 namespace nonagrid {
 namespace {
@@ -49,7 +52,10 @@ void TForm1::dropEvent(QDropEvent* event) {
   const QString path = DroppedFile(event->mimeData());
   if (searching_ || path.isEmpty()) return;
   event->acceptProposedAction();
-  LoadFile(path);
+  bool unreadable = false;
+  const std::optional<TPastedPuzzle> puzzle = ReadDroppedFile(path.toUtf8().toStdString(), unreadable);
+  ShowReadPuzzle(puzzle, unreadable ? QStringLiteral("File access error")
+                                    : QStringLiteral("The file holds no puzzle"));
 }
 
 }  // namespace nonagrid

@@ -1,0 +1,250 @@
+#include "puzzle_file/puzzle_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "puzzle_file/file_error.h"
+#include "puzzle_file/grid_grammar.h"
+#include "puzzle_file/grid_line.h"
+#include "puzzle_file/line_grammar.h"
+#include "puzzle_file/line_puzzle.h"
+#include "puzzle_file/puzzle_format.h"
+#include "puzzle_file/text_shape.h"
+#include "puzzle_file/window_row.h"
+
+namespace nonagrid {
+namespace {
+
+// How much of an opening that tells no format is held before it is taken for plain lines.
+constexpr std::uint64_t kLongestOpening = 1 << 20;
+
+bool IsBlankLine(const std::string& line) { return Trimmed(line).empty(); }
+
+bool IsWindowRow(std::string_view line) {
+  return line.size() == static_cast<std::size_t>(kPuzzleColumns) && AllOf(line, IsCellCharacter);
+}
+
+bool IsSection(std::string_view text) {
+  return text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
+         AllOf(text.substr(1, text.size() - 2),
+               [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; });
+}
+
+bool IsGridFormat(TTextFormat format) {
+  return format == TTextFormat::kRows || format == TTextFormat::kSdk ||
+         format == TTextFormat::kSs || format == TTextFormat::kBoxed ||
+         format == TTextFormat::kSpaced || format == TTextFormat::kCommas;
+}
+
+}  // namespace
+
+TPuzzleReader::TPuzzleReader(std::streambuf& source, TTextFormat format)
+    : lines_(source), named_(format) {}
+
+TPuzzleReader::~TPuzzleReader() = default;
+
+bool TPuzzleReader::Next(TReadItem& item) {
+  for (;;) {
+    if (!out_.empty()) {
+      item = std::move(out_.front());
+      out_.pop_front();
+      return true;
+    }
+    if (ended_) return false;
+    if (!opened_) {
+      opened_ = true;
+      Open();
+    } else if (!held_.empty()) {
+      Feed(held_.front());
+      held_.pop_front();
+    } else if (Hold()) {
+      Feed(held_.front());
+      held_.pop_front();
+    } else {
+      if (grid_) grid_->Finish();
+      ended_ = true;
+    }
+  }
+}
+
+// Reads one more line into held_; a blank line after a blank one only moves its number on,
+// so that no run of blank lines costs memory.
+bool TPuzzleReader::Hold() {
+  if (!lines_.ReadLine()) return false;
+  ++number_;
+  std::string text(lines_.Line());
+  if (number_ == 1 && text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+    text.erase(0, kByteOrderMark.size());
+  }
+  if (!held_.empty() && held_.size() > 9 && IsBlankLine(text) && IsBlankLine(held_.back().text) &&
+      !held_.back().tooLong) {
+    held_.back().number = number_;
+    return true;
+  }
+  heldBytes_ += text.size();
+  held_.push_back({std::move(text), lines_.TooLong(), number_});
+  return true;
+}
+
+void TPuzzleReader::Open() {
+  if (named_ == TTextFormat::kGrid) {
+    ReadWindowFile();
+    return;
+  }
+  if (named_ != TTextFormat::kAuto) {
+    Hold();
+    StartGrammar(named_);
+  } else if (OpensWindowFile()) {
+    ReadWindowFile();
+    return;
+  } else {
+    TellFormat();
+  }
+  const auto binary = [](const THeldLine& line) { return line.text.find('\0') != std::string::npos; };
+  if (std::any_of(held_.begin(), held_.end(), binary)) {
+    Give(TReadKind::kFault, 0, "not a text file");
+    ended_ = true;
+  }
+}
+
+// The window's grid file: the first lines are rows of nine spaces or digits, one with a
+// space, or nine of digits alone with no row after them, or the input ends among them.
+bool TPuzzleReader::OpensWindowFile() {
+  int rows = 0;
+  bool space = false;
+  for (; rows < kPuzzleRows; ++rows) {
+    if (held_.size() == static_cast<std::size_t>(rows) && !Hold()) {
+      return rows > 0;
+    }
+    const std::string& text = held_[rows].text;
+    const std::string_view line = std::string_view(text).substr(0, text.find('\x1a'));
+    if (!IsWindowRow(line)) break;
+    space = space || line.find(' ') != std::string_view::npos;
+    if (line.size() < text.size()) return true;
+  }
+  if (rows == 0) return false;
+  if (space) return true;
+  return rows == kPuzzleRows && NothingButBlankThenNoRow();
+}
+
+// After nine rows of digits: what follows the blank lines after them is no row of nine.
+bool TPuzzleReader::NothingButBlankThenNoRow() {
+  for (;;) {
+    if (held_.size() == 9 && !Hold()) return true;
+    const THeldLine& next = held_.back();
+    if (held_.size() > 9 && !IsBlankLine(next.text)) {
+      const std::string_view text = Trimmed(next.text);
+      return next.tooLong || ReadGridLine(TGridRowStyle::kPlain, text).kind != TGridLineKind::kRow;
+    }
+    if (!Hold()) return true;
+  }
+}
+
+void TPuzzleReader::TellFormat() {
+  for (std::size_t at = 0;; ++at) {
+    if (at == held_.size() && (heldBytes_ > kLongestOpening || !Hold())) break;
+    if (held_[at].tooLong) continue;
+    if (const std::optional<TTextFormat> format = FormatOfLine(held_[at].text)) {
+      if (*format == TTextFormat::kAuto) {
+        Give(TReadKind::kFault, 0, "JSON is not read (a puzzle is 81 cells on one line, or a grid)");
+        ended_ = true;
+        held_.clear();
+        return;
+      }
+      StartGrammar(*format);
+      return;
+    }
+  }
+  StartGrammar(TTextFormat::kLine);
+}
+
+// The format a line of the opening shows; kAuto for JSON, none when it shows none.
+std::optional<TTextFormat> TPuzzleReader::FormatOfLine(const std::string& line) {
+  const std::string_view text = Trimmed(line);
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '#') {
+    sdkHeader_ = sdkHeader_ || (text.size() >= 2 && std::isupper(static_cast<unsigned char>(text[1])) &&
+                                (text.size() == 2 || text[2] == ' '));
+    return std::nullopt;
+  }
+  if (IsSection(text)) return TTextFormat::kSdk;
+  if (text.front() == '{' || text.front() == '[') return TTextFormat::kAuto;
+  if (text.front() == '<') return TTextFormat::kOpenSudoku;
+  if (ReadLibraryLine(text).kind != TLinePuzzleKind::kNone) return TTextFormat::kHodoku;
+  const TLinePuzzle plain = ReadPlainLine(line);
+  if (plain.kind == TLinePuzzleKind::kPuzzle || plain.kind == TLinePuzzleKind::kCandidates) {
+    return plain.fields ? TTextFormat::kCsv : TTextFormat::kLine;
+  }
+  const auto row = [&](TGridRowStyle style) {
+    const TGridLineKind kind = ReadGridLine(style, text).kind;
+    return kind == TGridLineKind::kRow ||
+           (style == TGridRowStyle::kGroups && kind == TGridLineKind::kCandidates);
+  };
+  if (row(TGridRowStyle::kGroups)) return TTextFormat::kSs;
+  if (row(TGridRowStyle::kCommas)) return TTextFormat::kCommas;
+  if (row(TGridRowStyle::kSpaced)) {
+    return text.find('|') != std::string_view::npos ? TTextFormat::kBoxed : TTextFormat::kSpaced;
+  }
+  if (row(TGridRowStyle::kPlain)) return sdkHeader_ ? TTextFormat::kSdk : TTextFormat::kRows;
+  return std::nullopt;
+}
+
+void TPuzzleReader::StartGrammar(TTextFormat format) {
+  told_ = format;
+  if (IsGridFormat(format)) {
+    grid_ = std::make_unique<TGridGrammar>(format, out_);
+  } else {
+    line_ = std::make_unique<TLineGrammar>(format, out_);
+  }
+}
+
+// Nine lines as Load reads them; what follows is not read. A Ctrl-Z byte ends the text, and
+// the lines after it read as empty.
+void TPuzzleReader::ReadWindowFile() {
+  told_ = TTextFormat::kGrid;
+  ended_ = true;
+  TCellTexts texts;
+  bool zero = false;
+  bool textEnded = false;
+  for (int r = 1; r <= kPuzzleRows; ++r) {
+    std::string line;
+    if (!textEnded && (static_cast<std::size_t>(r) <= held_.size() || Hold())) {
+      const THeldLine& held = held_[r - 1];
+      line = held.tooLong ? std::string(TTextLineReader::kLongestLine + 1, ' ') : held.text;
+      const std::size_t ctrlZ = line.find('\x1a');
+      textEnded = ctrlZ != std::string::npos;
+      line.resize(std::min(line.size(), ctrlZ));
+    }
+    const TFileError error = ReadWindowRow(line, r, texts, zero);
+    if (error != TFileError::kNone) {
+      Give(TReadKind::kFault, r, FileErrorText(error) + " " + WindowRowFaultDetail(line, r));
+      return;
+    }
+  }
+  if (!textEnded) lines_.SkipPastCtrlZ();
+  held_.clear();
+  if (zero) Give(TReadKind::kNote, 0, "0 read as an empty cell");
+  TReadItem& puzzle = out_.emplace_back();
+  puzzle.line = 1;
+  puzzle.texts = texts;
+}
+
+void TPuzzleReader::Feed(const THeldLine& line) {
+  if (line.tooLong) {
+    if (grid_) grid_->TakeTooLong(line.number);
+    if (line_) line_->TakeTooLong(line.number);
+    return;
+  }
+  if (grid_) grid_->Take(line.text, line.number);
+  if (line_) line_->Take(line.text, line.number);
+}
+
+void TPuzzleReader::Give(TReadKind kind, std::int64_t line, std::string message) {
+  TReadItem& item = out_.emplace_back();
+  item.kind = kind;
+  item.line = line;
+  item.message = std::move(message);
+}
+
+}  // namespace nonagrid
