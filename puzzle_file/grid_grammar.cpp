@@ -139,7 +139,8 @@ void TGridGrammar::TakeRow(const TRow& row) {
     blockTainted_ = true;
   }
   rows_[bandRows_ + blockRows_++] = row;
-  if (bandRows_ == 0 && (blockRows_ == 2 * kPuzzleRows || (runOfGrids_ && blockRows_ == kPuzzleRows))) {
+  if (bandRows_ == 0 &&
+      (blockRows_ == 2 * kPuzzleRows || (runOfGrids_ && blockRows_ == kPuzzleRows))) {
     runOfGrids_ = true;
     owedBlocks_ = 0;
     CompleteFirstNine();

@@ -45,7 +45,8 @@ TGridLine NotARow(std::string_view text, bool rowShaped) {
       cells >= static_cast<std::ptrdiff_t>(kShortestDamagedField)) {
     return Kind(TGridLineKind::kStray);
   }
-  const bool rowLike = text.size() <= kLongestRowLike && !HasWord(text) && cells >= kFewestRowLikeCells;
+  const bool rowLike =
+      text.size() <= kLongestRowLike && !HasWord(text) && cells >= kFewestRowLikeCells;
   return Kind(rowShaped || rowLike ? TGridLineKind::kBadRow : TGridLineKind::kOther);
 }
 

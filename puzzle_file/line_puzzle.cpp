@@ -1,12 +1,19 @@
 #include "puzzle_file/line_puzzle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "puzzle_file/puzzle_format.h"
 #include "puzzle_file/text_shape.h"
 
 namespace nonagrid {
 namespace {
+
+// Built as a variable, not returned as "{}": clang 14 fails to compile the latter here.
+TLinePuzzle NoPuzzle() {
+  TLinePuzzle none;
+  return none;
+}
 
 TLinePuzzle Damaged(std::string wanted) {
   TLinePuzzle read;
@@ -22,9 +29,8 @@ TLinePuzzle Puzzle(std::string_view cells) {
   read.kind = TLinePuzzleKind::kPuzzle;
   for (int r = 0; r < kPuzzleRows; ++r) {
     for (int c = 0; c < kPuzzleColumns; ++c) {
-      const char cell = cells[r * kPuzzleColumns + c] == ' '
-                            ? '.'
-                            : CellOfMark(cells[r * kPuzzleColumns + c]);
+      const char cell =
+          cells[r * kPuzzleColumns + c] == ' ' ? '.' : CellOfMark(cells[r * kPuzzleColumns + c]);
       read.texts[c][r].assign(1, cell == '.' ? ' ' : cell);
     }
   }
@@ -47,8 +53,8 @@ TLinePuzzle Candidates(std::string_view cells) {
 }
 
 std::size_t LeadingCells(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::find_if_not(text.begin(), text.end(), IsCellMark) - text.begin());
+  return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsCellMark) -
+                                  text.begin());
 }
 
 std::string CellCountWanted(std::size_t cells) {
@@ -60,7 +66,7 @@ TLinePuzzle CellRun(std::string_view run) {
   if (run.size() == kPuzzleCells) return Puzzle(run);
   if (run.size() == kCandidateCells) return Candidates(run);
   if (run.size() >= kShortestDamagedField) return Damaged(CellCountWanted(run.size()));
-  return {};
+  return NoPuzzle();
 }
 
 // Spaces for empty cells, as the window's grid written on one line: the first 81 characters
@@ -95,7 +101,43 @@ TLinePuzzle FirstPuzzleField(std::string_view text) {
     }
     text.remove_prefix(std::min(end + 1, text.size()));
   }
-  return {};
+  return NoPuzzle();
+}
+
+// The third field of :type:candidates:cells:..., or none when text is no library line.
+std::optional<std::string_view> LibraryCellsField(std::string_view text) {
+  if (text.empty() || text.front() != ':') return std::nullopt;
+  std::size_t start = 0;
+  for (int field = 0; field < 3; ++field) {
+    start = text.find(':', start);
+    if (start == std::string_view::npos) return std::nullopt;
+    ++start;
+  }
+  return text.substr(start, text.find(':', start) - start);
+}
+
+// The cells of a library line with every digit placed while solving ("+d") left empty; none
+// when a character is no cell.
+std::optional<std::string> PuzzleAsSet(std::string_view value) {
+  std::string cells;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '+' && i + 1 < value.size() && value[i + 1] >= '1' && value[i + 1] <= '9') {
+      cells.push_back('.');
+      ++i;
+    } else if (IsCellMark(value[i])) {
+      cells.push_back(value[i]);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return cells;
+}
+
+TLinePuzzle LibraryPuzzle(std::string_view value) {
+  const std::optional<std::string> cells = PuzzleAsSet(value);
+  if (!cells) return Damaged("a library line's puzzle is 81 cells");
+  if (cells->size() != kPuzzleCells) return Damaged(CellCountWanted(cells->size()));
+  return Puzzle(*cells);
 }
 
 }  // namespace
@@ -110,27 +152,10 @@ TLinePuzzle ReadPlainLine(std::string_view raw) {
 }
 
 TLinePuzzle ReadLibraryLine(std::string_view text) {
-  if (text.empty() || text.front() != ':') return {};
-  std::size_t start = 0;
-  for (int field = 0; field < 3; ++field) {
-    start = text.find(':', start);
-    if (start == std::string_view::npos) return {};
-    ++start;
-  }
-  const std::string_view value = text.substr(start, text.find(':', start) - start);
-  std::string cells;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '+' && i + 1 < value.size() && value[i + 1] >= '1' && value[i + 1] <= '9') {
-      cells.push_back('.');
-      ++i;
-    } else if (IsCellMark(value[i])) {
-      cells.push_back(value[i]);
-    } else {
-      return Damaged("a library line's puzzle is 81 cells");
-    }
-  }
-  if (cells.size() != kPuzzleCells) return Damaged(CellCountWanted(cells.size()));
-  return Puzzle(cells);
+  TLinePuzzle read;
+  const std::optional<std::string_view> value = LibraryCellsField(text);
+  if (value) read = LibraryPuzzle(*value);
+  return read;
 }
 
 void ReadGameData(std::string_view text, const std::function<void(const TLinePuzzle&)>& take) {

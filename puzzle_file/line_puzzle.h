@@ -21,8 +21,8 @@ enum class TLinePuzzleKind : std::uint8_t { kNone, kPuzzle, kCandidates, kDamage
 
 struct TLinePuzzle {
   TLinePuzzleKind kind = TLinePuzzleKind::kNone;
-  TCellTexts texts;    // kPuzzle, kCandidates
-  std::string wanted;  // kDamaged: what the puzzle should have been, "a puzzle has 81 cells"
+  TCellTexts texts;     // kPuzzle, kCandidates
+  std::string wanted;   // kDamaged: what the puzzle should have been, "a puzzle has 81 cells"
   bool fields = false;  // the puzzle stood in a field between commas, semicolons or quotes
 };
 

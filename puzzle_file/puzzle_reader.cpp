@@ -101,31 +101,34 @@ void TPuzzleReader::Open() {
   } else {
     TellFormat();
   }
-  const auto binary = [](const THeldLine& line) { return line.text.find('\0') != std::string::npos; };
+  const auto binary = [](const THeldLine& line) {
+    return line.text.find('\0') != std::string::npos;
+  };
   if (std::any_of(held_.begin(), held_.end(), binary)) {
     Give(TReadKind::kFault, 0, "not a text file");
     ended_ = true;
   }
 }
 
-// The window's grid file: the first lines are rows of nine spaces or digits, one with a
-// space, or nine of digits alone with no row after them, or the input ends among them.
+// The window's grid file: its first line is a row of nine spaces or digits, and no line of
+// the nine is a row of another format ("..3.2.6.."); when none of them holds a space, no
+// row of nine follows them either, as in a collection of grids of digits. Faulty lines
+// among the nine are the window's file gone wrong, for Load's message.
 bool TPuzzleReader::OpensWindowFile() {
-  int rows = 0;
   bool space = false;
-  for (; rows < kPuzzleRows; ++rows) {
-    if (held_.size() == static_cast<std::size_t>(rows) && !Hold()) {
-      return rows > 0;
-    }
-    const std::string& text = held_[rows].text;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(kPuzzleRows); ++r) {
+    if (held_.size() == r && !Hold()) return r > 0;
+    const std::string& text = held_[r].text;
     const std::string_view line = std::string_view(text).substr(0, text.find('\x1a'));
-    if (!IsWindowRow(line)) break;
-    space = space || line.find(' ') != std::string_view::npos;
+    if (r == 0 && (held_[r].tooLong || !IsWindowRow(line))) return false;
+    if (!IsWindowRow(line) &&
+        ReadGridLine(TGridRowStyle::kPlain, Trimmed(line)).kind == TGridLineKind::kRow) {
+      return false;
+    }
+    space = space || (IsWindowRow(line) && line.find(' ') != std::string_view::npos);
     if (line.size() < text.size()) return true;
   }
-  if (rows == 0) return false;
-  if (space) return true;
-  return rows == kPuzzleRows && NothingButBlankThenNoRow();
+  return space || NothingButBlankThenNoRow();
 }
 
 // After nine rows of digits: what follows the blank lines after them is no row of nine.
@@ -143,11 +146,18 @@ bool TPuzzleReader::NothingButBlankThenNoRow() {
 
 void TPuzzleReader::TellFormat() {
   for (std::size_t at = 0;; ++at) {
-    if (at == held_.size() && (heldBytes_ > kLongestOpening || !Hold())) break;
+    // A blank line may join the run held before it rather than add one.
+    while (at == held_.size()) {
+      if (heldBytes_ > kLongestOpening || !Hold()) {
+        StartGrammar(TTextFormat::kLine);
+        return;
+      }
+    }
     if (held_[at].tooLong) continue;
     if (const std::optional<TTextFormat> format = FormatOfLine(held_[at].text)) {
       if (*format == TTextFormat::kAuto) {
-        Give(TReadKind::kFault, 0, "JSON is not read (a puzzle is 81 cells on one line, or a grid)");
+        Give(TReadKind::kFault, 0,
+             "JSON is not read (a puzzle is 81 cells on one line, or a grid)");
         ended_ = true;
         held_.clear();
         return;
@@ -156,7 +166,6 @@ void TPuzzleReader::TellFormat() {
       return;
     }
   }
-  StartGrammar(TTextFormat::kLine);
 }
 
 // The format a line of the opening shows; kAuto for JSON, none when it shows none.
@@ -164,8 +173,9 @@ std::optional<TTextFormat> TPuzzleReader::FormatOfLine(const std::string& line) 
   const std::string_view text = Trimmed(line);
   if (text.empty()) return std::nullopt;
   if (text.front() == '#') {
-    sdkHeader_ = sdkHeader_ || (text.size() >= 2 && std::isupper(static_cast<unsigned char>(text[1])) &&
-                                (text.size() == 2 || text[2] == ' '));
+    sdkHeader_ =
+        sdkHeader_ || (text.size() >= 2 && std::isupper(static_cast<unsigned char>(text[1])) &&
+                       (text.size() == 2 || text[2] == ' '));
     return std::nullopt;
   }
   if (IsSection(text)) return TTextFormat::kSdk;
@@ -219,6 +229,7 @@ void TPuzzleReader::ReadWindowFile() {
     const TFileError error = ReadWindowRow(line, r, texts, zero);
     if (error != TFileError::kNone) {
       Give(TReadKind::kFault, r, FileErrorText(error) + " " + WindowRowFaultDetail(line, r));
+      out_.back().fileError = error;
       return;
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/cell_texts.h"
+#include "puzzle_file/file_error.h"
 
 namespace nonagrid {
 
@@ -24,6 +25,8 @@ struct TReadItem {
   bool candidates = false;  // kPuzzle: read from a list of candidates for every cell
   // kFault, kNote: what is wrong and what was wanted, as "not a puzzle (a row has 9 cells)".
   std::string message;
+  // kFault of the window's grid file: Load's fault, whose message begins message.
+  TFileError fileError = TFileError::kNone;
 };
 
 inline constexpr const char* kNotAPuzzle = "not a puzzle";

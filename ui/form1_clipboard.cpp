@@ -57,7 +57,8 @@ void TForm1::ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QS
   if (!puzzle) {
     ShowMessage(this, noPuzzle);
   } else if (puzzle->candidates) {
-    ShowMessage(this, QStringLiteral("The puzzle lists candidates, and a cell here holds one digit"));
+    ShowMessage(this,
+                QStringLiteral("The puzzle lists candidates, and a cell here holds one digit"));
   } else {
     ShowPuzzle(puzzle->texts);
   }

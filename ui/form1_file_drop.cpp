@@ -1,5 +1,6 @@
 // Reading a puzzle file dropped onto the window.
 #include <optional>
+#include <string>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -52,10 +53,10 @@ void TForm1::dropEvent(QDropEvent* event) {
   const QString path = DroppedFile(event->mimeData());
   if (searching_ || path.isEmpty()) return;
   event->acceptProposedAction();
-  bool unreadable = false;
-  const std::optional<TPastedPuzzle> puzzle = ReadDroppedFile(path.toUtf8().toStdString(), unreadable);
-  ShowReadPuzzle(puzzle, unreadable ? QStringLiteral("File access error")
-                                    : QStringLiteral("The file holds no puzzle"));
+  std::string refusal;
+  const std::optional<TPastedPuzzle> puzzle = ReadDroppedFile(path.toUtf8().toStdString(), refusal);
+  ShowReadPuzzle(puzzle, refusal.empty() ? QStringLiteral("The file holds no puzzle")
+                                         : QString::fromStdString(refusal));
 }
 
 }  // namespace nonagrid

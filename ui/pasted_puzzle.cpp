@@ -7,6 +7,7 @@
 #include <streambuf>
 #include <system_error>
 
+#include "puzzle_file/file_error.h"
 #include "puzzle_file/puzzle_reader.h"
 #include "puzzle_file/text_format.h"
 
@@ -19,11 +20,15 @@ std::string_view WithoutLeadingLineEnds(std::string_view text) {
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-std::optional<TPastedPuzzle> FirstPuzzle(std::streambuf& source) {
+// fileError: Load's fault, when the text is the window's grid file gone wrong.
+std::optional<TPastedPuzzle> FirstPuzzle(std::streambuf& source, TFileError& fileError) {
   TPuzzleReader reader(source, TTextFormat::kAuto);
   TReadItem read;
   while (reader.Next(read)) {
     if (read.kind == TReadKind::kPuzzle) return TPastedPuzzle{read.texts, read.candidates};
+    if (read.kind == TReadKind::kFault && fileError == TFileError::kNone) {
+      fileError = read.fileError;
+    }
   }
   return std::nullopt;
 }
@@ -32,20 +37,22 @@ std::optional<TPastedPuzzle> FirstPuzzle(std::streambuf& source) {
 
 std::optional<TPastedPuzzle> ReadPastedPuzzle(std::string_view text) {
   std::stringbuf source{std::string(WithoutLeadingLineEnds(text))};
-  return FirstPuzzle(source);
+  TFileError fileError = TFileError::kNone;
+  return FirstPuzzle(source, fileError);
 }
 
-std::optional<TPastedPuzzle> ReadDroppedFile(const std::string& path, bool& unreadable) {
+std::optional<TPastedPuzzle> ReadDroppedFile(const std::string& path, std::string& refusal) {
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   std::error_code error;
   // A FIFO or a device would hold the window until it ends, if ever.
   std::ifstream in;
   if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
-  unreadable = !in.is_open();
-  if (unreadable) return std::nullopt;
-  std::optional<TPastedPuzzle> puzzle = FirstPuzzle(*in.rdbuf());
-  unreadable = in.bad();
-  return unreadable ? std::nullopt : puzzle;
+  TFileError fileError = in.is_open() ? TFileError::kNone : TFileError::kFileAccess;
+  std::optional<TPastedPuzzle> puzzle;
+  if (in.is_open()) puzzle = FirstPuzzle(*in.rdbuf(), fileError);
+  if (in.bad()) fileError = TFileError::kFileAccess;
+  refusal = puzzle ? std::string() : FileErrorText(fileError);
+  return fileError == TFileError::kFileAccess ? std::nullopt : puzzle;
 }
 
 std::string PuzzleLine(const TCellTexts& texts) {

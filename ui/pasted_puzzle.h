@@ -10,7 +10,7 @@
 namespace nonagrid {
 
 struct TPastedPuzzle {
-  TCellTexts texts;  // " " an empty cell, or a digit; several digits a cell's candidates
+  TCellTexts texts;         // " " an empty cell, or a digit; several digits a cell's candidates
   bool candidates = false;  // every cell lists its candidates, which the grid cannot show
 };
 
@@ -20,8 +20,9 @@ struct TPastedPuzzle {
 std::optional<TPastedPuzzle> ReadPastedPuzzle(std::string_view text);
 
 // The first puzzle of the regular file at path (UTF-8), read as pasted text is. None when
-// the file cannot be read or holds no puzzle; unreadable then says which.
-std::optional<TPastedPuzzle> ReadDroppedFile(const std::string& path, bool& unreadable);
+// the file cannot be read ("File access error" in refusal), is the window's grid file gone
+// wrong (Load's message in refusal), or holds no puzzle (refusal empty).
+std::optional<TPastedPuzzle> ReadDroppedFile(const std::string& path, std::string& refusal);
 
 // The grid as one line of 81 characters row by row: a digit 1-9 as it is, '.' for any other
 // cell text.

@@ -155,7 +155,7 @@ TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
   const std::vector<std::string> messages = Lines(run.err);
   ASSERT_EQ(messages.size(), 5u) << run.err;
   EXPECT_EQ(messages[0], first + ":2: not a puzzle (a puzzle is 81 cells on one line)");
-  EXPECT_EQ(messages[1], grid + ": File format error");
+  EXPECT_EQ(messages[1], grid + ":2: File format error (row 2 has 0 characters, a row has 9)");
   EXPECT_EQ(messages[2], missing + ": cannot open: No such file or directory");
   EXPECT_EQ(messages[3].rfind(dir.path() + ": cannot read", 0), 0u) << messages[3];
   EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 line skipped, ", 0), 0u);
@@ -439,7 +439,7 @@ TEST(SolveCommand, NumbersEachResultWithWhereItsPuzzleBegins) {
   options.number = true;
   const TRun run = RunCommand(options, "\n\n" + kEasy + "\n");
   EXPECT_EQ(run.out, collection + ":3: " + kEasySolved + collection + ":7: " + kEasySolved +
-                         collection + ":15: " + kBroken + " unsolved\n" + grid +
+                         collection + ":16: " + kBroken + " unsolved\n" + grid +
                          ":1: " + kEasySolved + "-:3: " + kEasySolved);
   EXPECT_EQ(Lines(run.err)[0], collection + ":4: not a puzzle (a puzzle is 81 cells on one line)");
 }
