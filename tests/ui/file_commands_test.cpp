@@ -441,6 +441,11 @@ void FileCommandsTest::droppedFile_data() {
   QTest::newRow("one file of a wrong format")
       << QStringList{"short.txt"} << "" << true << "File format error"
       << "";
+  // A drop reads its file as a paste reads text: the first puzzle of any format.
+  QTest::newRow("a collection") << QStringList{"collection.txt"} << "" << true << "" << solution;
+  QTest::newRow("a file without a puzzle")
+      << QStringList{"words.txt"} << "" << true << "The file holds no puzzle"
+      << "";
   QTest::newRow("one file that is gone")
       << QStringList{"gone.txt"} << "" << true << "File access error"
       << "";
@@ -478,6 +483,10 @@ void FileCommandsTest::droppedFile() {
   QByteArray shortSixth = PuzzleFile(QString::fromLatin1(kSolution));
   shortSixth.remove(5 * 11 + 8, 1);
   QVERIFY(WriteFile(path(QStringLiteral("short.txt")), shortSixth));
+  QVERIFY(WriteFile(
+      path(QStringLiteral("collection.txt")),
+      "# two puzzles\n" + QByteArray(kSolution) + " solved\n" + QByteArray(81, '.') + "\n"));
+  QVERIFY(WriteFile(path(QStringLiteral("words.txt")), "no puzzle here\n"));
   QList<QUrl> urls;
   for (const QString& file : files) {
     const QUrl url(file);
