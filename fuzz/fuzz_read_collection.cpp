@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the reader every caller uses (TPuzzleReader, as the companion
-// reads a file) and checks it two ways: against the same bytes arriving one at a time as
-// from a slow pipe, and by writing the first puzzle it read in
+// reads a file) and checks it three ways: against the same text cut into lines by a plain
+// second splitting of the whole and put together again with LF line ends, which must read
+// the same; against the same bytes arriving one at a time as from a slow pipe; and by
+// writing the first puzzle it read in
 // each format (one puzzle a line, grids, CSV, XML, library lines) and reading it back, which
 // must give that puzzle and nothing else. The first byte picks the format, so that each
 // named format is fuzzed too. Any difference, like any
@@ -55,6 +57,22 @@ TEvents ReadStream(std::streambuf& source, TTextFormat format) {
 TEvents ReadText(std::string_view bytes, TTextFormat format) {
   std::stringbuf source{std::string(bytes)};
   return ReadStream(source, format);
+}
+
+// The whole text cut at every LF, CR LF or lone CR, however long its lines, and joined again
+// with LFs.
+std::string WithLfLineEnds(std::string_view bytes) {
+  std::string text;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    text += bytes.substr(start, end - start);
+    if (end < bytes.size()) text += '\n';
+    const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+    start = end + (crlf ? 2 : 1);
+  }
+  return text;
 }
 
 // The cells of an event "LINE:CELLS".
@@ -147,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::stringbuf whole{std::string(bytes)};
   const TEvents streamed = ReadStream(whole, format);
   nonagrid::test::TTrickleBuffer trickle{std::string(bytes)};
-  if (ReadStream(trickle, format) != streamed) {
+  if (ReadStream(trickle, format) != streamed ||
+      ReadText(WithLfLineEnds(bytes), format) != streamed) {
     std::abort();
   }
   // One puzzle an input is enough: the next input brings others.
