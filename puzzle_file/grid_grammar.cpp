@@ -135,7 +135,6 @@ void TGridGrammar::TakeRow(const TRow& row) {
     // A band ran long: the grid went wrong, and the block may yet be a grid of its own.
     Fault(rows_[0].line, kNineRows);
     std::copy_n(rows_.begin() + bandRows_, blockRows_, rows_.begin());
-    owedBlocks_ = std::max(0, 2 - bands_);
     bandRows_ = bands_ = 0;
     blockTainted_ = true;
   }

@@ -77,8 +77,8 @@ bool TPuzzleReader::Hold() {
   if (number_ == 1 && text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
     text.erase(0, kByteOrderMark.size());
   }
-  if (!held_.empty() && held_.size() > 9 && IsBlankLine(text) && IsBlankLine(held_.back().text) &&
-      !held_.back().tooLong) {
+  if (held_.size() > 9 && !lines_.TooLong() && IsBlankLine(text) &&
+      IsBlankLine(held_.back().text) && !held_.back().tooLong) {
     held_.back().number = number_;
     return true;
   }
@@ -133,15 +133,14 @@ bool TPuzzleReader::OpensWindowFile() {
 
 // After nine rows of digits: what follows the blank lines after them is no row of nine.
 bool TPuzzleReader::NothingButBlankThenNoRow() {
-  for (;;) {
-    if (held_.size() == 9 && !Hold()) return true;
+  while (Hold()) {
     const THeldLine& next = held_.back();
-    if (held_.size() > 9 && !IsBlankLine(next.text)) {
-      const std::string_view text = Trimmed(next.text);
-      return next.tooLong || ReadGridLine(TGridRowStyle::kPlain, text).kind != TGridLineKind::kRow;
+    if (next.tooLong) return true;
+    if (!IsBlankLine(next.text)) {
+      return ReadGridLine(TGridRowStyle::kPlain, Trimmed(next.text)).kind != TGridLineKind::kRow;
     }
-    if (!Hold()) return true;
   }
+  return true;
 }
 
 void TPuzzleReader::TellFormat() {

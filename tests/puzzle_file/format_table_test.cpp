@@ -197,6 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                    Grid(Plain).replace(40, 9, "12 x4 55"),
                    TTextFormat::kRows,
                    {"5!not a puzzle (a row has 9 cells)"}},
+        // In Simple Sudoku's file, digits between spaces are candidates only when some cell
+        // has several; one a cell is a row gone wrong.
+        TTableCase{"SsSingleDigitsBetweenSpaces",
+                   Grid(Groups).replace(4 * 14, 13, "| 7 1 2 | 3 4 5 | 6 9 8 |"),
+                   TTextFormat::kSs,
+                   {"5!not a puzzle (a row has 9 cells)"}},
+        // Nine rows of digits and a tenth line of any kind: the window's file.
+        TTableCase{"DigitsAndATenthLine",
+                   Grid([](const std::string& row) {
+                     std::string line = row;
+                     for (char& ch : line) ch = ch == '.' ? '0' : ch;
+                     return line;
+                   }) + "saved 2026\n",
+                   TTextFormat::kGrid,
+                   {"0~0 read as an empty cell", kPuzzleAt1}},
         // Eight, nine and ten rows; grids one after another told apart after eighteen rows.
         TTableCase{"EightRows",
                    Grid(Plain).substr(10) + "\nGrid 2\n" + Grid(Plain),
@@ -206,6 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Row(0) + "\n" + Grid(Plain) + "\n" + Grid(Plain),
                    TTextFormat::kRows,
                    {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "12:" + kDots}},
+        // A block of seven rows was a grid of one block: the banded grid after it is whole.
+        TTableCase{"SevenRowsThenBands",
+                   Grid(Plain).substr(20) + "\n" + Grid(Plain, "\n"),
+                   TTextFormat::kRows,
+                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "9:" + kDots}},
+        // A first band of four: the two bands the grid still owes are passed over with it.
+        TTableCase{"FourRowsThenTwoBandsOwed",
+                   Grid(Plain).substr(50) + "\n" + Grid(Plain, "\n").substr(0, 62) + "\n" +
+                       Grid(Plain, "\n"),
+                   TTextFormat::kRows,
+                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "15:" + kDots}},
         TTableCase{"EighteenRows",
                    Grid(Plain) + Grid(Plain),
                    TTextFormat::kRows,
@@ -233,11 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                    TTextFormat::kGrid,
                    {"9!File format error (row 9 has 0 characters, a row has 9)"}},
         TTableCase{"WindowZeros",
-                   Grid([](const std::string& row) {
-                     std::string line = Window(row);
-                     line[8] = line[8] == ' ' ? '0' : line[8];
-                     return line;
-                   }),
+                   Grid(
+                       [](const std::string& row) {
+                         std::string line = Window(row);
+                         line[8] = line[8] == ' ' ? '0' : line[8];
+                         return line;
+                       }),
                    TTextFormat::kGrid,
                    {"0~0 read as an empty cell", kPuzzleAt1}}),
     TCaseName());

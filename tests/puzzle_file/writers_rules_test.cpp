@@ -59,18 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"TheEmptyPuzzleIsAPuzzle",
                   "empty_puzzle.txt",
                   {"1:" + std::string(81, '.'), "2:" + kDots}},
-        TRuleCase{"EmptyRowsArePlainRows",
-                  "empty_row.rows",
-                  {"2:" + kEmptyFifth, "12:" + kEmptyFifth}},
-        TRuleCase{"EmptyRowsAreBoxedRows",
-                  "empty_row.boxed",
-                  {"2:" + kEmptyFifth, "15:" + kEmptyFifth}},
+        TRuleCase{
+            "EmptyRowsArePlainRows", "empty_row.rows", {"2:" + kEmptyFifth, "12:" + kEmptyFifth}},
+        TRuleCase{
+            "EmptyRowsAreBoxedRows", "empty_row.boxed", {"2:" + kEmptyFifth, "15:" + kEmptyFifth}},
         TRuleCase{"EmptyRowsAreSpacedRows",
                   "empty_row.spaced",
                   {"1:" + kEmptyFifth, "13:" + kEmptyFifth}},
-        TRuleCase{"EmptyRowsAreCommaRows",
-                  "empty_row.commas",
-                  {"1:" + kEmptyFifth, "11:" + kEmptyFifth}},
+        TRuleCase{
+            "EmptyRowsAreCommaRows", "empty_row.commas", {"1:" + kEmptyFifth, "11:" + kEmptyFifth}},
         TRuleCase{"EmptyRowsAreSimpleSudokuRows",
                   "empty_row.ss",
                   {"2:" + kEmptyFifth, "15:" + kEmptyFifth}},
@@ -90,9 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0!JSON is not read (a puzzle is 81 cells on one line, or a grid)"}},
         TRuleCase{"EmptyCommaFieldsAreEmptyCells", "empty_fields.commas", {"1:" + kDots}},
         TRuleCase{"AByteOrderMarkIsSkippedBeforeALine", "byte_order_mark.txt", {"1:" + kDots}},
-        TRuleCase{"SpacesForEmptyCellsThenTheSolution",
-                  "spaces_for_empty_cells.txt",
-                  {"1:" + kDots}}),
+        TRuleCase{
+            "SpacesForEmptyCellsThenTheSolution", "spaces_for_empty_cells.txt", {"1:" + kDots}}),
     TCaseName());
 
 }  // namespace
