@@ -31,6 +31,15 @@ bool IsSection(std::string_view text) {
                [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; });
 }
 
+// A JSON array or object: '{', or '[' before a value rather than a section's name.
+bool IsJson(std::string_view text) {
+  if (text.front() == '{') return true;
+  if (text.front() != '[') return false;
+  const std::string_view value = Trimmed(text.substr(1));
+  return value.empty() || value.front() == '{' || value.front() == '[' || value.front() == '"' ||
+         value.front() == ']' || std::isdigit(static_cast<unsigned char>(value.front())) != 0;
+}
+
 bool IsGridFormat(TTextFormat format) {
   return format == TTextFormat::kRows || format == TTextFormat::kSdk ||
          format == TTextFormat::kSs || format == TTextFormat::kBoxed ||
@@ -178,7 +187,7 @@ std::optional<TTextFormat> TPuzzleReader::FormatOfLine(const std::string& line) 
     return std::nullopt;
   }
   if (IsSection(text)) return TTextFormat::kSdk;
-  if (text.front() == '{' || text.front() == '[') return TTextFormat::kAuto;
+  if (IsJson(text)) return TTextFormat::kAuto;
   if (text.front() == '<') return TTextFormat::kOpenSudoku;
   if (ReadLibraryLine(text).kind != TLinePuzzleKind::kNone) return TTextFormat::kHodoku;
   const TLinePuzzle plain = ReadPlainLine(line);
@@ -218,16 +227,22 @@ void TPuzzleReader::ReadWindowFile() {
   bool textEnded = false;
   for (int r = 1; r <= kPuzzleRows; ++r) {
     std::string line;
+    bool tooLong = false;
     if (!textEnded && (static_cast<std::size_t>(r) <= held_.size() || Hold())) {
       const THeldLine& held = held_[r - 1];
-      line = held.tooLong ? std::string(TTextLineReader::kLongestLine + 1, ' ') : held.text;
+      tooLong = held.tooLong;
+      line = held.text;
       const std::size_t ctrlZ = line.find('\x1a');
       textEnded = ctrlZ != std::string::npos;
       line.resize(std::min(line.size(), ctrlZ));
     }
-    const TFileError error = ReadWindowRow(line, r, texts, zero);
+    const TFileError error =
+        tooLong ? TFileError::kFileFormat : ReadWindowRow(line, r, texts, zero);
     if (error != TFileError::kNone) {
-      Give(TReadKind::kFault, r, FileErrorText(error) + " " + WindowRowFaultDetail(line, r));
+      const std::string detail =
+          tooLong ? "(row " + std::to_string(r) + " has more than 65536 characters, a row has 9)"
+                  : WindowRowFaultDetail(line, r);
+      Give(TReadKind::kFault, r, FileErrorText(error) + " " + detail);
       out_.back().fileError = error;
       return;
     }
