@@ -15,7 +15,7 @@ std::vector<TBoard> ReadCollectionFile(const std::string& path) {
   TReadItem read;
   while (reader.Next(read)) {
     if (read.kind == TReadKind::kPuzzle) {
-      boards.push_back(BoardFromCellTexts(read.texts));
+      boards.push_back(BoardFromCellTexts(read.Texts()));
     } else {
       const std::string where = read.line > 0 ? ":" + std::to_string(read.line) : "";
       std::fprintf(stderr, "%s%s: %s\n", path.c_str(), where.c_str(), read.message.c_str());

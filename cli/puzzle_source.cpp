@@ -131,23 +131,24 @@ bool TPuzzleSource::NextOfInput(TSourcePuzzle& puzzle) {
   errno = 0;
   TReadItem read;
   bool refused = false;  // the input as a whole, or the window's grid file
+  const auto where = [&] {
+    return *currentName_ + (read.line > 0 ? ":" + std::to_string(read.line) : std::string()) + ": ";
+  };
   while (reader_->Next(read)) {
-    const std::string where =
-        *currentName_ + (read.line > 0 ? ":" + std::to_string(read.line) : std::string()) + ": ";
     switch (read.kind) {
       case TReadKind::kPuzzle:
         ++puzzlesInInput_;
-        puzzle.board = BoardFromCellTexts(read.texts);
+        puzzle.board = BoardFromCellTexts(read.Texts());
         puzzle.file = currentName_;
         puzzle.line = read.line;
         return true;
       case TReadKind::kFault:
         refused = read.line == 0 || reader_->Format() == TTextFormat::kGrid;
         if (!refused) ++linesSkipped_;
-        ReportFault(where + read.message);
+        ReportFault(where() + read.message);
         break;
       case TReadKind::kNote:
-        report_(where + read.message);
+        report_(where() + read.message);
         break;
     }
   }

@@ -34,12 +34,9 @@ using TEvents = std::vector<std::string>;
 std::string EventText(const TReadItem& read) {
   std::string text = std::to_string(read.line) + (read.kind == TReadKind::kPuzzle ? ":" : "!");
   if (read.kind != TReadKind::kPuzzle || read.candidates) return text;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const std::string& cell = read.texts[c][r];
-      if (cell != " " && (cell.size() != 1 || cell[0] < '1' || cell[0] > '9')) std::abort();
-      text += cell == " " ? '.' : cell[0];
-    }
+  for (const char cell : read.cells) {
+    if (cell != '.' && (cell < '1' || cell > '9')) std::abort();
+    text += cell;
   }
   return text;
 }

@@ -226,12 +226,7 @@ void TGridGrammar::Complete(const TRow* rows) {
   }
   TReadItem& puzzle = out_.emplace_back();
   puzzle.line = rows[0].line;
-  for (int r = 0; r < kPuzzleRows; ++r) {
-    for (int c = 0; c < kPuzzleColumns; ++c) {
-      const char cell = cells[r * kPuzzleColumns + c];
-      puzzle.texts[c][r].assign(1, cell == '.' ? ' ' : cell);
-    }
-  }
+  puzzle.cells = cells;
   afterGrid_ = true;
   lastGrid_ = cells;
 }

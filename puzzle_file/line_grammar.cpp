@@ -1,6 +1,7 @@
 #include "puzzle_file/line_grammar.h"
 
 #include <string>
+#include <utility>
 
 #include "puzzle_file/text_shape.h"
 
@@ -26,14 +27,14 @@ void TLineGrammar::TakeTooLong(std::int64_t number) {
   Fault(number, "a line has at most 65536 characters");
 }
 
-void TLineGrammar::Give(const TLinePuzzle& read, std::int64_t number, std::string_view text) {
+void TLineGrammar::Give(TLinePuzzle read, std::int64_t number, std::string_view text) {
   switch (read.kind) {
     case TLinePuzzleKind::kPuzzle:
     case TLinePuzzleKind::kCandidates: {
       TReadItem& puzzle = out_.emplace_back();
       puzzle.line = number;
-      puzzle.texts = read.texts;
-      puzzle.candidates = read.kind == TLinePuzzleKind::kCandidates;
+      puzzle.cells = read.cells;
+      puzzle.candidates = std::move(read.candidates);
       return;
     }
     case TLinePuzzleKind::kDamaged:

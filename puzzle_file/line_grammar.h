@@ -24,7 +24,7 @@ class TLineGrammar {
   void TakeTooLong(std::int64_t number);
 
  private:
-  void Give(const TLinePuzzle& read, std::int64_t number, std::string_view text);
+  void Give(TLinePuzzle read, std::int64_t number, std::string_view text);
   void Fault(std::int64_t number, const std::string& wanted);
 
   TTextFormat format_;

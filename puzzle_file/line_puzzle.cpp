@@ -27,12 +27,8 @@ TLinePuzzle Damaged(std::string wanted) {
 TLinePuzzle Puzzle(std::string_view cells) {
   TLinePuzzle read;
   read.kind = TLinePuzzleKind::kPuzzle;
-  for (int r = 0; r < kPuzzleRows; ++r) {
-    for (int c = 0; c < kPuzzleColumns; ++c) {
-      const char cell =
-          cells[r * kPuzzleColumns + c] == ' ' ? '.' : CellOfMark(cells[r * kPuzzleColumns + c]);
-      read.texts[c][r].assign(1, cell == '.' ? ' ' : cell);
-    }
+  for (std::size_t i = 0; i < kPuzzleCells; ++i) {
+    read.cells[i] = cells[i] == ' ' ? '.' : CellOfMark(cells[i]);
   }
   return read;
 }
@@ -41,14 +37,16 @@ TLinePuzzle Puzzle(std::string_view cells) {
 TLinePuzzle Candidates(std::string_view cells) {
   TLinePuzzle read;
   read.kind = TLinePuzzleKind::kCandidates;
+  auto texts = std::make_shared<TCellTexts>();
   for (std::size_t i = 0; i < kPuzzleCells; ++i) {
     std::string text;
     for (std::size_t d = 0; d < 9; ++d) {
       const char mark = cells[i * 9 + d];
       if (mark >= '1' && mark <= '9') text.push_back(mark);
     }
-    read.texts[i % 9][i / 9] = text;
+    (*texts)[i % 9][i / 9] = text;
   }
+  read.candidates = std::move(texts);
   return read;
 }
 

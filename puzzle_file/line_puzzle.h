@@ -1,9 +1,11 @@
 // A whole puzzle on one line, as the one-line formats write it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,8 @@ enum class TLinePuzzleKind : std::uint8_t { kNone, kPuzzle, kCandidates, kDamage
 
 struct TLinePuzzle {
   TLinePuzzleKind kind = TLinePuzzleKind::kNone;
-  TCellTexts texts;     // kPuzzle, kCandidates
+  std::array<char, 81> cells{};                  // kPuzzle: row by row, '.' an empty cell
+  std::shared_ptr<const TCellTexts> candidates;  // kCandidates: each cell's digits
   std::string wanted;   // kDamaged: what the puzzle should have been, "a puzzle has 81 cells"
   bool fields = false;  // the puzzle stood in a field between commas, semicolons or quotes
 };

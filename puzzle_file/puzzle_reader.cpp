@@ -65,11 +65,12 @@ bool TPuzzleReader::Next(TReadItem& item) {
       opened_ = true;
       Open();
     } else if (!held_.empty()) {
-      Feed(held_.front());
+      const THeldLine& line = held_.front();
+      Feed(line.text, line.tooLong, line.number);
       held_.pop_front();
-    } else if (Hold()) {
-      Feed(held_.front());
-      held_.pop_front();
+    } else if (lines_.ReadLine()) {
+      // Past the opening, no line is held: the grammar takes it where the reader keeps it.
+      Feed(lines_.Line(), lines_.TooLong(), ++number_);
     } else {
       if (grid_) grid_->Finish();
       ended_ = true;
@@ -252,17 +253,20 @@ void TPuzzleReader::ReadWindowFile() {
   if (zero) Give(TReadKind::kNote, 0, "0 read as an empty cell");
   TReadItem& puzzle = out_.emplace_back();
   puzzle.line = 1;
-  puzzle.texts = texts;
+  for (std::size_t i = 0; i < kPuzzleCells; ++i) {
+    const char cell = texts[i % 9][i / 9][0];
+    puzzle.cells[i] = cell == ' ' ? '.' : cell;
+  }
 }
 
-void TPuzzleReader::Feed(const THeldLine& line) {
-  if (line.tooLong) {
-    if (grid_) grid_->TakeTooLong(line.number);
-    if (line_) line_->TakeTooLong(line.number);
+void TPuzzleReader::Feed(std::string_view text, bool tooLong, std::int64_t number) {
+  if (tooLong) {
+    if (grid_) grid_->TakeTooLong(number);
+    if (line_) line_->TakeTooLong(number);
     return;
   }
-  if (grid_) grid_->Take(line.text, line.number);
-  if (line_) line_->Take(line.text, line.number);
+  if (grid_) grid_->Take(text, number);
+  if (line_) line_->Take(text, number);
 }
 
 void TPuzzleReader::Give(TReadKind kind, std::int64_t line, std::string message) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "puzzle_file/read_item.h"
 #include "puzzle_file/text_format.h"
@@ -56,7 +57,7 @@ class TPuzzleReader {
   std::optional<TTextFormat> FormatOfLine(const std::string& line);
   void StartGrammar(TTextFormat format);
   void ReadWindowFile();
-  void Feed(const THeldLine& line);
+  void Feed(std::string_view text, bool tooLong, std::int64_t number);
   void Give(TReadKind kind, std::int64_t line, std::string message);
 
   TTextLineReader lines_;

@@ -2,7 +2,9 @@
 // about a line or the input as a whole.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/cell_texts.h"
@@ -19,14 +21,24 @@ enum class TReadKind : std::uint8_t {
 struct TReadItem {
   TReadKind kind = TReadKind::kPuzzle;
   std::int64_t line = 0;  // the puzzle's first line, or the faulty one; 0: the whole input
-  // kPuzzle: the window's cell texts, " " an empty cell; a cell of several digits lists its
-  // candidates (a puzzle of candidates).
-  TCellTexts texts;
-  bool candidates = false;  // kPuzzle: read from a list of candidates for every cell
+  // kPuzzle: the cells row by row, '1'-'9' a given, '.' an empty cell; unless candidates
+  // holds the puzzle: every cell's candidates as its text, read from a line of candidates.
+  std::array<char, 81> cells{};
+  std::shared_ptr<const TCellTexts> candidates;
   // kFault, kNote: what is wrong and what was wanted, as "not a puzzle (a row has 9 cells)".
   std::string message;
   // kFault of the window's grid file: Load's fault, whose message begins message.
   TFileError fileError = TFileError::kNone;
+
+  // kPuzzle: the window's cell texts, " " an empty cell, or the candidates.
+  TCellTexts Texts() const {
+    if (candidates) return *candidates;
+    TCellTexts texts;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      texts[i % 9][i / 9].assign(1, cells[i] == '.' ? ' ' : cells[i]);
+    }
+    return texts;
+  }
 };
 
 inline constexpr const char* kNotAPuzzle = "not a puzzle";

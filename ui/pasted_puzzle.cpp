@@ -25,7 +25,8 @@ std::optional<TPastedPuzzle> FirstPuzzle(std::streambuf& source, TFileError& fil
   TPuzzleReader reader(source, TTextFormat::kAuto);
   TReadItem read;
   while (reader.Next(read)) {
-    if (read.kind == TReadKind::kPuzzle) return TPastedPuzzle{read.texts, read.candidates};
+    if (read.kind == TReadKind::kPuzzle)
+      return TPastedPuzzle{read.Texts(), read.candidates != nullptr};
     if (read.kind == TReadKind::kFault && fileError == TFileError::kNone) {
       fileError = read.fileError;
     }

@@ -65,9 +65,10 @@ std::vector<std::string> Read(const std::string& text, TTextFormat format, bool 
       continue;
     }
     std::string cells;
+    const TCellTexts texts = read.Texts();
     for (int r = 1; r <= 9; ++r) {
       for (int c = 1; c <= 9; ++c) {
-        const std::string& cell = read.texts[c - 1][r - 1];
+        const std::string& cell = texts[c - 1][r - 1];
         cells += cell == " " ? "." : cell;
       }
     }

@@ -26,9 +26,10 @@ inline std::vector<std::string> ReadEvents(const std::string& text, TTextFormat 
       events.push_back(line + "~" + read.message);
     } else {
       std::string cells;
+      const TCellTexts texts = read.Texts();
       for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-          const std::string& cell = read.texts[c][r];
+          const std::string& cell = texts[c][r];
           cells += cell == " " ? "." : cell.size() == 1 ? cell : "[" + cell + "]";
         }
       }
