@@ -7,24 +7,6 @@
 #include "ui/grid_geometry.h"
 
 namespace nonagrid {
-namespace {
-
-constexpr int kFrameWidth = kBoxLineWidth;
-
-// Each cell's square reaches halfway to its neighbours; the outer ones reach as far out
-// as they do in.
-int LineBetween(int firstEnd, int secondStart) { return (firstEnd + secondStart) / 2; }
-
-QRect BoardRect() {
-  const int left = kColumnLeft[0] - (kColumnLeft[1] - kColumnLeft[0] - kCellWidth) / 2;
-  const int right =
-      kColumnLeft[8] + kCellWidth + (kColumnLeft[8] - kColumnLeft[7] - kCellWidth) / 2;
-  const int top = kRowTop[0] - (kRowTop[1] - kRowTop[0] - kCellHeight) / 2;
-  const int bottom = kRowTop[8] + kCellHeight + (kRowTop[8] - kRowTop[7] - kCellHeight) / 2;
-  return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-}  // namespace
 
 TBoardGround::TBoardGround(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("BoardGround"));
@@ -45,10 +27,10 @@ void PaintBoard(QPainter& painter, const QRect& area) {
   painter.fillRect(board.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth), kBoxLine);
   painter.fillRect(board, kBoardGround);
   painter.setPen(QPen(kCellLine, 1));
-  for (const int i : {0, 1, 3, 4, 6, 7}) {
-    const int x = LineBetween(kColumnLeft[i] + kCellWidth, kColumnLeft[i + 1]);
+  for (const int i : {1, 2, 4, 5, 7, 8}) {
+    const int x = ColumnLineAfter(i).first;
     painter.drawLine(x, board.top(), x, board.bottom());
-    const int y = LineBetween(kRowTop[i] + kCellHeight, kRowTop[i + 1]);
+    const int y = RowLineAfter(i).first;
     painter.drawLine(board.left(), y, board.right(), y);
   }
   // The separator bars stop short of the board's edges; their lines run on to the frame.
@@ -60,6 +42,19 @@ void PaintBoard(QPainter& painter, const QRect& area) {
                      kBoxLine);
   }
   painter.restore();
+}
+
+TSeparatorBar::TSeparatorBar(QWidget* parent, const QString& name, const QRect& geometry)
+    : QFrame(parent) {
+  setObjectName(name);
+  setGeometry(geometry);
+  setFrameStyle(QFrame::NoFrame);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TSeparatorBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintBoard(painter, geometry());
 }
 
 }  // namespace nonagrid

@@ -2,6 +2,7 @@
 // drawn behind the cells and the separator bars so that the 81 cells read as one board.
 #pragma once
 
+#include <QFrame>
 #include <QWidget>
 
 class QPainter;
@@ -17,6 +18,16 @@ class TBoardGround : public QWidget {
  public:
   // Covers the board around the cells; create it before them, so it stays behind them.
   explicit TBoardGround(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A separator bar is the gap between two rows or columns of boxes, with its box line down
+// the middle. Adds no meta-object: to Qt it is a QFrame.
+class TSeparatorBar : public QFrame {
+ public:
+  TSeparatorBar(QWidget* parent, const QString& name, const QRect& geometry);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

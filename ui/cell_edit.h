@@ -2,6 +2,8 @@
 // search's pencil marks in it when it is open.
 #pragma once
 
+#include <array>
+
 #include <QLineEdit>
 
 #include "ui/cell_marks.h"
@@ -17,11 +19,9 @@ class TCellEdit : public QLineEdit {
   // A given shows bold on a tinted ground; a digit the search wrote shows regular on the
   // board's white. Changes the font only when the givenness changes.
   void SetGiven(bool given);
-  bool Given() const { return given_; }
 
   // What the search last said of the cell; drawn while the cell shows a blank.
   void SetMarks(const TCellMarks& marks);
-  const TCellMarks& Marks() const { return marks_; }
   // The candidates the cell shows as pencil marks: none unless it shows a blank.
   TDigitSet ShownCandidates() const;
   // Whether the cell shows that no digit can stand there: the search found none left, or
@@ -38,5 +38,8 @@ class TCellEdit : public QLineEdit {
   bool given_ = true;
   TCellMarks marks_;
 };
+
+// The cell edits indexed [c - 1][r - 1]: column c and row r, both 1..9.
+using TCellEdits = std::array<std::array<TCellEdit*, 9>, 9>;
 
 }  // namespace nonagrid

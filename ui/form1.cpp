@@ -1,22 +1,16 @@
-// Builds the window's controls at their fixed places and wires up their events.
+// Builds the window's controls at their fixed places and connects their events.
 #include "ui/form1.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
 
-#include "ui/board_colours.h"
-#include "ui/board_ground.h"
-#include "ui/cell_edit.h"
-#include "ui/grid_geometry.h"
+#include "ui/command_button.h"
+#include "ui/grid_board.h"
 #include "ui/search_pause.h"
 #include "ui/speed_bar.h"
 #include "ui/splitter_bar.h"
@@ -36,46 +30,6 @@ QFont FitFont(QFont font, const QString& text, const QSize& box) {
   return font;
 }
 
-// A separator bar is the gap between two rows or columns of boxes, with its box line down
-// the middle.
-class TSeparatorBar : public QFrame {
- public:
-  using QFrame::QFrame;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    PaintBoard(painter, geometry());
-  }
-};
-
-// A command button marks the focus plainly, as the cells do: a space typed there clicks it.
-// Adds no meta-object: to Qt and to screen readers it is a QPushButton.
-class TCommandButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kFocusMark, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 2, 2);
-  }
-};
-
-QFrame* CreateBar(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* bar = new TSeparatorBar(parent);
-  bar->setObjectName(name);
-  bar->setGeometry(geometry);
-  bar->setFrameStyle(QFrame::NoFrame);
-  bar->setAttribute(Qt::WA_OpaquePaintEvent);
-  return bar;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -88,27 +42,13 @@ TForm1::TForm1(QWidget* parent)
   move(460, 142);
   // A file dropped anywhere on the window is loaded, as Load would load it.
   setAcceptDrops(true);
-  CreateSeparators();
-  CreateCells();
+  board_ = new TGridBoard(*this, Cells);
+  connect(board_, &TGridBoard::Edited, this, &TForm1::UserEdited);
+  CreateSplitter();
   CreateButtons();
   CreateSpeedControl();
   SetTabOrder();
-  CreateFileDialogs();
   CreateGridCommands();
-}
-
-void TForm1::CreateCells() {
-  for (int n = 1; n <= 81; ++n) {
-    const int c = (n - 1) % 9 + 1;
-    const int r = (n - 1) / 9 + 1;
-    auto* edit = new TCellEdit(this);
-    edit->setText(QStringLiteral("X"));
-    edit->setObjectName(QStringLiteral("Edit%1").arg(n));
-    edit->setGeometry(CellRect(c, r));
-    edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { UserEdited(edit); });
-  }
 }
 
 void TForm1::CreateButtons() {
@@ -153,26 +93,18 @@ void TForm1::UpdateSpeedToolTip(int position) {
       QStringLiteral("Pause after each board: %1 ms").arg(PauseSlices(position) * kPauseSliceMs));
 }
 
-// The board's ground comes first, so that everything else stands on it.
-void TForm1::CreateSeparators() {
-  new TBoardGround(this);
-  for (int n = 1; n <= 4; ++n) CreateBar(this, QStringLiteral("Panel%1").arg(n), kBoxLines[n - 1]);
+void TForm1::CreateSplitter() {
   auto* splitter = new TSplitterBar(this);
   splitter->setObjectName(QStringLiteral("Splitter1"));
   splitter->setGeometry(0, 0, 5, 425);
 }
 
+// The cells come first, in the order the board made them; the buttons are made in another
+// order than they are reached in.
 void TForm1::SetTabOrder() {
-  QWidget* previous = findChild<QLineEdit*>(QStringLiteral("Edit1"));
-  const auto append = [&previous](QWidget* next) {
-    QWidget::setTabOrder(previous, next);
-    previous = next;
-  };
-  for (int n = 2; n <= 81; ++n) append(findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)));
-  append(Load);
-  append(Start);
-  append(ScrollBar1);
-  append(Save);
+  QWidget::setTabOrder(Load, Start);
+  QWidget::setTabOrder(Start, ScrollBar1);
+  QWidget::setTabOrder(ScrollBar1, Save);
 }
 
 }  // namespace nonagrid

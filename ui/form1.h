@@ -8,10 +8,9 @@
 
 #include "engine/engine.h"
 #include "ui/cell_edit.h"
-#include "ui/grid_picture.h"
+#include "ui/grid_board.h"
 #include "ui/instance_guard.h"
 #include "ui/pasted_puzzle.h"
-#include "ui/repaint_pacer.h"
 
 class QAction;
 class QCloseEvent;
@@ -47,8 +46,8 @@ class TForm1 : public QWidget, public TSolveView {
   // Close handler: sets StopFlag; the window then closes and the event loop ends.
   void FormClose();
 
-  // The cell in column c and row r (both 1..9); valid after FormCreate.
-  TCellEdit* Cell(int c, int r) const { return Cells[c - 1][r - 1]; }
+  // The grid; its cells are valid after FormCreate.
+  const TGridBoard& Board() const { return *board_; }
 
   // Writes the board into the cells, a fixed cell as its character and any other as " ",
   // touching only the cells whose text differs; then waits (speed control position div 10)
@@ -72,40 +71,33 @@ class TForm1 : public QWidget, public TSolveView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  void CreateCells();
+  void CreateSplitter();
   void CreateButtons();
   void CreateSpeedControl();
-  void CreateSeparators();
   void SetTabOrder();
   bool BindCells();
-  void CreateFileDialogs();
+  // The Load and Save dialogs, made when first used: building one costs more than the rest
+  // of the window.
+  QFileDialog& OpenFileDialog();
+  QFileDialog& SaveFileDialog();
   void CreateGridCommands();
   void UpdateSpeedToolTip(int position);
   // Moves the window the least distance that shows it whole, frame included.
   void KeepWholeOnScreen();
 
-  // Givens show bold on a tint, the digits a search wrote regular on white. Fonts change
-  // only with a cell's givenness, never per board.
-  void MarkGivens();
-  // Everything in the grid is the user's again, after typing or loading: every cell is a
-  // given and the search's pencil marks go.
-  void EndSearchLook();
-  // A cell's text was changed by the user; once no search runs, its ink turns black and the
-  // search's look ends.
-  void UserEdited(QLineEdit* cell);
-  // Every cell's ink black, before a search colours the cells it guesses on.
-  void InkAllBlack();
-  // Gives the cells the board of the moment and the colours given since they last took it.
-  void PassPicture();
-
   // Key handler of all 81 cells: a space or a digit 1-9 becomes the cell's text and moves
   // the focus to the next tab stop; any other key that types a character is swallowed;
   // keys that type none are left to the edit. Returns whether it consumed the key.
   bool Edit1KeyPress(QLineEdit* sender, const QKeyEvent& key);
+  // A cell's text was changed by the user; once no search runs, its ink turns black and the
+  // search's look ends.
+  void UserEdited(TCellPlace place);
 
   // Runs a whole search, handling window events between its boards: while it runs, every
   // handler of the window may run inside it (docs/design.md, "The view contract").
   void StartClick();
+  // Start, Load, Save, and the grid's copy, paste and clear.
+  void EnableCommands(bool enabled);
   void LoadClick();
   // Reads the file into the grid, or shows the reader's message and keeps the grid.
   void LoadFile(const QString& path);
@@ -114,17 +106,15 @@ class TForm1 : public QWidget, public TSolveView {
   // A puzzle read from pasted or dropped text becomes the grid; none, or one of candidates
   // the grid cannot show, gets a message and leaves the grid alone.
   void ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QString& noPuzzle);
+  void SaveClick();
   // The grid to the clipboard as one line of 81 characters, '.' an empty cell.
   void CopyClick();
   // The first puzzle on the clipboard becomes the grid, as a loaded file does; a clipboard
   // without a puzzle gets a message and leaves the grid alone.
   void PasteClick();
   void ClearClick();
-  void SaveClick();
   // The cells' texts as UTF-8.
-  TCellTexts CellTexts() const;
-  // Start, Load, Save, and the grid's copy, paste and clear.
-  void EnableCommands(bool enabled);
+  TCellTexts CellTexts() const { return board_->Texts(); }
 
   TCellEdits Cells{};
   QPushButton* Load = nullptr;
@@ -137,8 +127,8 @@ class TForm1 : public QWidget, public TSolveView {
   QAction* PasteAction = nullptr;
   QAction* ClearAction = nullptr;
   QMenu* GridMenu = nullptr;
-  TGridPicture Picture;
-  TRepaintPacer RepaintPacer;
+  // Reaches the cells through Cells.
+  TGridBoard* board_ = nullptr;
   // From Start until the result message; the one thing that says a search runs.
   bool searching_ = false;
   // From showing until the window manager's frame is known.

@@ -9,13 +9,15 @@
 #include <QString>
 
 #include "ui/form1.h"
+#include "ui/grid_board.h"
 #include "ui/pasted_puzzle.h"
 #include "ui/show_message.h"
 
 namespace nonagrid {
 
 // The shortcuts work wherever the focus is in the window; Ctrl+C and Ctrl+V stay the cells'
-// own. A right click on a cell opens the board's menu, not the edit's.
+// own. A right click on a cell opens the board's menu: the board makes its cells without a
+// menu of their own.
 void TForm1::CreateGridCommands() {
   const auto createAction = [this](const QString& text, const QKeySequence& keys) {
     auto* action = new QAction(text, this);
@@ -38,9 +40,6 @@ void TForm1::CreateGridCommands() {
   GridMenu->addActions({CopyAction, PasteAction});
   GridMenu->addSeparator();
   GridMenu->addAction(ClearAction);
-  for (int n = 1; n <= 81; ++n) {
-    findChild<QWidget*>(QStringLiteral("Edit%1").arg(n))->setContextMenuPolicy(Qt::NoContextMenu);
-  }
 }
 
 void TForm1::CopyClick() {
@@ -72,10 +71,7 @@ void TForm1::ClearClick() {
 
 // The menu opens without an event loop of its own, which would hold a running search still.
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-  if (!findChild<QWidget*>(QStringLiteral("BoardGround"))->geometry().contains(event->pos())) {
-    return;
-  }
-  GridMenu->popup(event->globalPos());
+  if (TGridBoard::Contains(event->pos())) GridMenu->popup(event->globalPos());
 }
 
 }  // namespace nonagrid

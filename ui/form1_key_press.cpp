@@ -1,4 +1,6 @@
 // Typing into the grid: each cell holds one character, a space or a digit 1-9.
+#include <optional>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,7 +15,7 @@ namespace nonagrid {
 // contract").
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  PassPicture();
+  board_->ShowPicture();
   return Edit1KeyPress(static_cast<QLineEdit*>(watched), static_cast<const QKeyEvent&>(*event));
 }
 
@@ -21,7 +23,7 @@ bool TForm1::Edit1KeyPress(QLineEdit* sender, const QKeyEvent& key) {
   switch (ClassifyCellKey(key.key(), key.modifiers(), key.text())) {
     case TCellKey::kEntry:
       sender->setText(key.text());
-      UserEdited(sender);
+      if (const std::optional<TCellPlace> place = board_->PlaceOf(sender)) UserEdited(*place);
       focusNextChild();
       return true;
     case TCellKey::kIgnored:

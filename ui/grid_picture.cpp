@@ -45,21 +45,13 @@ void TGridPicture::TakeColour(int c, int r, TColor colour) {
   colourTaken_.set(CellIndex(c, r));
 }
 
-void TGridPicture::PassTo(const TCellEdits& cells) {
-  if (!boardTaken_ && colourTaken_.none()) return;
-  for (int r = 1; r <= kBoardSide; ++r) {
-    for (int c = 1; c <= kBoardSide; ++c) {
-      TCellEdit* cell = cells[c - 1][r - 1];
-      const int index = CellIndex(c, r);
-      if (boardTaken_) {
-        PassText(cell, ShownCharacter(board_.At(index)));
-        cell->SetMarks(MarksOf(board_.At(index)));
-      }
-      if (colourTaken_.test(index)) PassColour(cell, colours_[index]);
-    }
+void TGridPicture::PassTo(int c, int r, TCellEdit& cell) const {
+  const int index = CellIndex(c, r);
+  if (boardTaken_) {
+    PassText(&cell, ShownCharacter(board_.At(index)));
+    cell.SetMarks(MarksOf(board_.At(index)));
   }
-  boardTaken_ = false;
-  colourTaken_.reset();
+  if (colourTaken_.test(index)) PassColour(&cell, colours_[index]);
 }
 
 }  // namespace nonagrid

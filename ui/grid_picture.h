@@ -11,12 +11,9 @@ namespace nonagrid {
 
 class TCellEdit;
 
-// The cell edits indexed [c - 1][r - 1]: column c and row r, both 1..9.
-using TCellEdits = std::array<std::array<TCellEdit*, 9>, 9>;
-
 // The board of the moment and the colours the search gave since they were last passed on.
 // Taking a board is one copy of it; passing it on costs a QString compare a cell and a
-// relayout of every cell that changes, so the window passes it on only when it is to be
+// relayout of every cell that changes, so the board passes it on only when it is to be
 // seen.
 class TGridPicture {
  public:
@@ -26,12 +23,18 @@ class TGridPicture {
   }
   // The text colour of cell (c, r).
   void TakeColour(int c, int r, TColor colour);
-  // Gives the cells what was taken since the last call: after a board, every cell whose
-  // text differs from what the board shows there (a fixed cell its character, any other a
-  // space) takes that text, so a key typed meanwhile is overwritten as well, and every cell
-  // takes its pencil marks, repainting when they change; each cell given a colour takes
-  // it. Nothing else is touched.
-  void PassTo(const TCellEdits& cells);
+  // Whether anything was taken since the last Passed.
+  bool Pending() const { return boardTaken_ || colourTaken_.any(); }
+  // Gives cell (c, r) what was taken for it: after a board, the text the board shows there
+  // (a fixed cell its character, any other a space) unless the cell already shows it, so a
+  // key typed meanwhile is overwritten as well, and its pencil marks, repainting when they
+  // change; a colour given to it. Nothing else is touched.
+  void PassTo(int c, int r, TCellEdit& cell) const;
+  // Every cell has been given what was taken.
+  void Passed() {
+    boardTaken_ = false;
+    colourTaken_.reset();
+  }
 
  private:
   TBoard board_;

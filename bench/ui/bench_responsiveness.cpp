@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
   ShowForm(form);
   PutPuzzle(form, nonagrid::BoardFromCellTexts(nonagrid::ReadPastedPuzzle(puzzleLine)->texts));
   SetSpeed(form, speed);
-  QLineEdit* cell = form.Cell(kGivenColumn, kGivenRow);
+  QLineEdit* cell = form.Board().Cell(kGivenColumn, kGivenRow);
 
   std::size_t next = 0;
   QObject::connect(cell, &QLineEdit::textChanged, cell, [&](const QString& text) {

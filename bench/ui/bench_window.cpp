@@ -31,8 +31,8 @@ void PutPuzzle(TForm1& form, const TBoard& puzzle) {
   for (int c = 1; c <= kBoardSide; ++c) {
     for (int r = 1; r <= kBoardSide; ++r) {
       const std::string_view cell = puzzle.Cell(c, r);
-      form.Cell(c, r)->setText(cell.size() == 1 ? QString(QLatin1Char(cell[0]))
-                                                : QStringLiteral(" "));
+      form.Board().Cell(c, r)->setText(cell.size() == 1 ? QString(QLatin1Char(cell[0]))
+                                                        : QStringLiteral(" "));
     }
   }
 }

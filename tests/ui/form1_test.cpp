@@ -396,7 +396,7 @@ void Form1Test::windowOpensWholeOnASmallScreen() {
 void Form1Test::blankCellIsFlatBoardGround() {
   QVERIFY(showForm());
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  const QImage cell = form_->Cell(5, 5)->grab().toImage();
+  const QImage cell = form_->Board().Cell(5, 5)->grab().toImage();
   const QRect inside = cell.rect().adjusted(4, 4, -4, -4);
   QStringList drawn;  // "x,y #rrggbb" of each pixel near the edges that is not the ground
   for (int y = 0; y < cell.height(); ++y) {
@@ -410,8 +410,8 @@ void Form1Test::blankCellIsFlatBoardGround() {
 
 void Form1Test::currentCellIsMarked() {
   QVERIFY(showForm());
-  form_->Cell(5, 5)->setFocus();
-  const QImage cell = form_->Cell(5, 5)->grab().toImage();
+  form_->Board().Cell(5, 5)->setFocus();
+  const QImage cell = form_->Board().Cell(5, 5)->grab().toImage();
   const int marked = PixelsApartFrom(cell, Qt::white, 3.0);
   // More than a text cursor: a frame around the cell.
   QVERIFY2(marked >= 2 * (cell.width() + cell.height()), qPrintable(QString::number(marked)));
@@ -462,7 +462,7 @@ bool IsMarkInk(const QColor& pixel) {
 void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   QVERIFY(showForm());
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  TCellEdit* cell = form_->Cell(5, 5);
+  TCellEdit* cell = form_->Board().Cell(5, 5);
   TCellMarks all;
   for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
   cell->SetMarks(all);
@@ -489,11 +489,11 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
 void Form1Test::emptiedCellIsMarked() {
   QVERIFY(showForm());
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  TCellEdit* emptied = form_->Cell(2, 1);
+  TCellEdit* emptied = form_->Board().Cell(2, 1);
   emptied->setText(QString());
   const QImage marked = emptied->grab().toImage();
   QVERIFY(emptied->ShowsDeadEnd());
-  QVERIFY(!form_->Cell(3, 1)->ShowsDeadEnd());
+  QVERIFY(!form_->Board().Cell(3, 1)->ShowsDeadEnd());
   QVERIFY2(PixelsApartFrom(marked, Qt::white, 1.5) >= marked.width() * marked.height() / 4,
            "the emptied cell looks blank");
 
@@ -567,21 +567,21 @@ void Form1Test::cellsStayLegibleOnADarkDesktop() {
     QCoreApplication::processEvents();  // the change reaches the widgets as an event
     QCOMPARE(form_->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
   }
-  QLineEdit* redCell = form_->Cell(2, 1);
+  QLineEdit* redCell = form_->Board().Cell(2, 1);
   redCell->setText(QStringLiteral("8"));
   form_->SetCellColor(2, 1, kRed);
-  form_->Cell(3, 1)->setText(QStringLiteral("8"));
+  form_->Board().Cell(3, 1)->setText(QStringLiteral("8"));
   form_->SetCellColor(3, 1, kBlack);
-  QCOMPARE(form_->Cell(4, 1)->palette().color(QPalette::Text), QColor(Qt::black));
+  QCOMPARE(form_->Board().Cell(4, 1)->palette().color(QPalette::Text), QColor(Qt::black));
 
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
-      const QColor ground = form_->Cell(c, r)->palette().color(QPalette::Base);
+      const QColor ground = form_->Board().Cell(c, r)->palette().color(QPalette::Base);
       QVERIFY2(ContrastRatio(QColor(255, 0, 0), ground) >= 3.0, qPrintable(ground.name()));
       QVERIFY2(ContrastRatio(QColor(0, 0, 0), ground) >= 7.0, qPrintable(ground.name()));
     }
   }
-  const QImage empty = form_->Cell(1, 1)->grab().toImage();
+  const QImage empty = form_->Board().Cell(1, 1)->grab().toImage();
   const QColor middle = empty.pixelColor(empty.width() / 2, empty.height() / 2);
   QVERIFY2(ContrastRatio(QColor(0, 0, 0), middle) >= 7.0, qPrintable(middle.name()));
   const QImage red = redCell->grab().toImage();
@@ -603,8 +603,8 @@ void Form1Test::startUpEmptiesEveryCellAndClearsStopFlag() {
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const QString name = QStringLiteral("Edit%1").arg((r - 1) * 9 + c);
-      QCOMPARE(form.Cell(c, r), form.findChild<QLineEdit*>(name));
-      QCOMPARE(form.Cell(c, r)->text(), QStringLiteral(" "));
+      QCOMPARE(form.Board().Cell(c, r), form.findChild<QLineEdit*>(name));
+      QCOMPARE(form.Board().Cell(c, r)->text(), QStringLiteral(" "));
     }
   }
 }
@@ -713,14 +713,14 @@ void Form1Test::typing() {
 // Typing moves the focus on as Tab does, and a cell reached by Tab has its text selected.
 void Form1Test::deleteEmptiesACellReachedByTyping() {
   QVERIFY(showForm());
-  form_->Cell(2, 1)->setText(QStringLiteral("3"));
-  form_->Cell(1, 1)->setFocus();
-  QTest::keyClick(form_->Cell(1, 1), '5');
-  QCOMPARE(QApplication::focusWidget(), form_->Cell(2, 1));
+  form_->Board().Cell(2, 1)->setText(QStringLiteral("3"));
+  form_->Board().Cell(1, 1)->setFocus();
+  QTest::keyClick(form_->Board().Cell(1, 1), '5');
+  QCOMPARE(QApplication::focusWidget(), form_->Board().Cell(2, 1));
 
-  QTest::keyClick(form_->Cell(2, 1), Qt::Key_Delete);
+  QTest::keyClick(form_->Board().Cell(2, 1), Qt::Key_Delete);
 
-  QCOMPARE(form_->Cell(2, 1)->text(), QString());
+  QCOMPARE(form_->Board().Cell(2, 1)->text(), QString());
 }
 
 }  // namespace nonagrid::test

@@ -68,7 +68,7 @@ void GridCommandsTest::init() {
   form_->FormCreate(TestGuard());
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  form_->Cell(1, 1)->setFocus();
+  form_->Board().Cell(1, 1)->setFocus();
   form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(0);
 }
 
@@ -94,7 +94,7 @@ QAction* GridCommandsTest::menuAction(const QString& text) const {
 }
 
 bool GridCommandsTest::openMenuOn(int c, int r) const {
-  QLineEdit* cell = form_->Cell(c, r);
+  QLineEdit* cell = form_->Board().Cell(c, r);
   const QPoint middle = cell->rect().center();
   QContextMenuEvent event(QContextMenuEvent::Mouse, middle, cell->mapToGlobal(middle));
   QApplication::sendEvent(cell, &event);
@@ -106,11 +106,11 @@ bool GridCommandsTest::openMenuOn(int c, int r) const {
 void GridCommandsTest::typingTurnsARedCellBlack() {
   solveTypedPuzzle();
   const QList<QColor> before = GridColours(*form_);
-  form_->Cell(5, 2)->setFocus();
+  form_->Board().Cell(5, 2)->setFocus();
 
-  QTest::keyClick(form_->Cell(5, 2), '4');
+  QTest::keyClick(form_->Board().Cell(5, 2), '4');
 
-  QCOMPARE(form_->Cell(5, 2)->text(), QStringLiteral("4"));
+  QCOMPARE(form_->Board().Cell(5, 2)->text(), QStringLiteral("4"));
   QList<QColor> expected = before;
   expected[9 + 4] = kBlackText;
   QCOMPARE(GridColours(*form_), expected);
@@ -161,7 +161,7 @@ void GridCommandsTest::paste() {
   ModalAnswers answers;
   if (grid.isEmpty()) answers.then(ModalAnswers::Ok());
 
-  PressKeys(form_->Cell(3, 3), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  PressKeys(form_->Board().Cell(3, 3), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
 
   QCOMPARE(answers.surplus(), 0);
   if (grid.isEmpty()) {
@@ -192,7 +192,7 @@ void GridCommandsTest::pasteOfCandidatesSaysTheGridHoldsOneDigitACell() {
   ModalAnswers answers;
   answers.then(ModalAnswers::Ok());
 
-  PressKeys(form_->Cell(3, 3), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  PressKeys(form_->Board().Cell(3, 3), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
 
   QCOMPARE(answers.surplus(), 0);
   QCOMPARE(
@@ -217,14 +217,14 @@ void GridCommandsTest::pasteWorksWithTheFocusOnAButton() {
 // digit, whatever its text: empty, emptied with Delete, or red from a search.
 void GridCommandsTest::copyWritesOneLine() {
   solveTypedPuzzle();
-  form_->Cell(1, 1)->setText(QStringLiteral(" "));
-  form_->Cell(2, 1)->setText(QString());
+  form_->Board().Cell(1, 1)->setText(QStringLiteral(" "));
+  form_->Board().Cell(2, 1)->setText(QString());
   QString expected = QString::fromLatin1(kSolution);
   expected[0] = QLatin1Char('.');
   expected[1] = QLatin1Char('.');
   QGuiApplication::clipboard()->setText(QStringLiteral("unchanged?"));
 
-  PressKeys(form_->Cell(5, 5), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  PressKeys(form_->Board().Cell(5, 5), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
   QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }
@@ -271,9 +271,9 @@ void GridCommandsTest::commandsAreOffDuringTheSearch() {
       if (!action->isSeparator() && action->isEnabled()) enabledDuring.append(action->text());
     }
     gridMenu()->hide();
-    PressKeys(form_->Cell(5, 5), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKeys(form_->Board().Cell(5, 5), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-    PressKeys(form_->Cell(5, 5), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKeys(form_->Board().Cell(5, 5), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   });
   duringWait.start(30);
   ModalAnswers answers;
@@ -292,11 +292,11 @@ void GridCommandsTest::commandsAreOffDuringTheSearch() {
 // Ctrl+V in a cell is the cell's key, not the grid's paste: it changes nothing.
 void GridCommandsTest::ctrlVInACellIsTheCellsOwn() {
   QGuiApplication::clipboard()->setText(QString::fromLatin1(kSolution));
-  form_->Cell(1, 1)->setText(QStringLiteral("3"));
+  form_->Board().Cell(1, 1)->setText(QStringLiteral("3"));
 
-  PressKeys(form_->Cell(1, 1), Qt::Key_V, Qt::ControlModifier);
+  PressKeys(form_->Board().Cell(1, 1), Qt::Key_V, Qt::ControlModifier);
 
-  QCOMPARE(form_->Cell(1, 1)->text(), QStringLiteral("3"));
+  QCOMPARE(form_->Board().Cell(1, 1)->text(), QStringLiteral("3"));
   QCOMPARE(GridLine(*form_), QStringLiteral("3") + QString(80, QLatin1Char('.')));
 }
 

@@ -78,7 +78,7 @@ class EnabledLog : public QObject {
 bool AllCellsRepaint(const TForm1& form) {
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
-      if (!form.Cell(c, r)->updatesEnabled()) return false;
+      if (!form.Board().Cell(c, r)->updatesEnabled()) return false;
     }
   }
   return true;
@@ -89,7 +89,7 @@ class CellEvents : public QObject {
  public:
   CellEvents(const TForm1& form, QEvent::Type type) : type_(type) {
     for (int c = 1; c <= 9; ++c) {
-      for (int r = 1; r <= 9; ++r) form.Cell(c, r)->installEventFilter(this);
+      for (int r = 1; r <= 9; ++r) form.Board().Cell(c, r)->installEventFilter(this);
     }
   }
   QHash<const QObject*, int> counts;
@@ -130,7 +130,7 @@ QStringList DifferingMarks(const TForm1& form, const TBoard& board) {
   QStringList differing;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      const QString shown = ShownMarks(*form.Cell(c, r));
+      const QString shown = ShownMarks(*form.Board().Cell(c, r));
       const QString expected = ExpectedMarks(board.Cell(c, r));
       if (shown != expected) {
         differing.append(
@@ -148,8 +148,8 @@ class PaintsDuringSearch : public QObject {
   explicit PaintsDuringSearch(const WatchedForm& form) : form_(form) {
     for (int c = 1; c <= 9; ++c) {
       for (int r = 1; r <= 9; ++r) {
-        form.Cell(c, r)->installEventFilter(this);
-        places_[form.Cell(c, r)] = QPoint(c, r);
+        form.Board().Cell(c, r)->installEventFilter(this);
+        places_[form.Board().Cell(c, r)] = QPoint(c, r);
       }
     }
   }
@@ -184,7 +184,7 @@ QString GridWeights(const TForm1& form) {
   QString weights;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
-      const int weight = form.Cell(c, r)->font().weight();
+      const int weight = form.Board().Cell(c, r)->font().weight();
       weights += weight == QFont::Bold     ? QLatin1Char('B')
                  : weight == QFont::Normal ? QLatin1Char('r')
                                            : QLatin1Char('?');
@@ -256,7 +256,7 @@ void StartCommandTest::init() {
   form_->FormCreate(TestGuard());
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  form_->Cell(1, 1)->setFocus();
+  form_->Board().Cell(1, 1)->setFocus();
   setSpeed(0);
 }
 
@@ -370,7 +370,7 @@ void StartCommandTest::endsAfterOneBoard() {
   QFETCH(QString, shown);
   TypePuzzle(grid);
   if (!emptied.isNull()) {
-    QLineEdit* cell = form_->Cell(emptied.x(), emptied.y());
+    QLineEdit* cell = form_->Board().Cell(emptied.x(), emptied.y());
     QTest::keyClick(cell, Qt::Key_Home);
     QTest::keyClick(cell, Qt::Key_Delete);
     QCOMPARE(cell->text(), QString());
@@ -380,7 +380,7 @@ void StartCommandTest::endsAfterOneBoard() {
 
   QCOMPARE(form_->boardsShown, 1);
   if (!emptied.isNull())
-    QCOMPARE(form_->Cell(emptied.x(), emptied.y())->text(), QStringLiteral(" "));
+    QCOMPARE(form_->Board().Cell(emptied.x(), emptied.y())->text(), QStringLiteral(" "));
   if (!shown.isEmpty()) QCOMPARE(GridLine(*form_), shown);
 }
 
@@ -409,7 +409,7 @@ void StartCommandTest::commandsAreOffDuringTheSearch() {
 void StartCommandTest::waitKeepsTheWindowUsable() {
   TypePuzzle(QString::fromLatin1(kSolution));
   setSpeed(39);
-  QLineEdit* cell = form_->Cell(1, 1);
+  QLineEdit* cell = form_->Board().Cell(1, 1);
   QTimer duringWait;
   duringWait.setSingleShot(true);
   bool repaintingWhileWaiting = false;
@@ -447,8 +447,8 @@ void StartCommandTest::onlyChangedCellsRepaint() {
   QCOMPARE(paints.counts.size(), 0);
 
   form_->ShowBoard(FilledBoard(5, 5, "12"));
-  QCOMPARE(paints.counts.keys(), QList<const QObject*>{form_->Cell(5, 5)});
-  QCOMPARE(form_->Cell(5, 5)->text(), QStringLiteral(" "));
+  QCOMPARE(paints.counts.keys(), QList<const QObject*>{form_->Board().Cell(5, 5)});
+  QCOMPARE(form_->Board().Cell(5, 5)->text(), QStringLiteral(" "));
 }
 
 // At speed 0 the cells take a board only when it is to be seen; whatever paints them in
@@ -469,7 +469,7 @@ void StartCommandTest::paintsShowTheBoardOfTheMoment() {
 // in its cell until a later board overwrites it.
 void StartCommandTest::keysMeetTheBoardOfTheMoment() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
-  QLineEdit* typedInto = form_->Cell(9, 9);  // filled by the search
+  QLineEdit* typedInto = form_->Board().Cell(9, 9);  // filled by the search
   QStringList differing;
   form_->afterBoard = [&] {
     if (form_->boardsShown != 5) return;
@@ -477,10 +477,10 @@ void StartCommandTest::keysMeetTheBoardOfTheMoment() {
     for (int r = 1; r <= 9; ++r) {
       for (int c = 1; c <= 9; ++c) {
         const std::string_view candidates = form_->lastBoard.Cell(c, r);
-        const QString text = form_->Cell(c, r) == typedInto ? QStringLiteral("4")
+        const QString text = form_->Board().Cell(c, r) == typedInto ? QStringLiteral("4")
                              : candidates.size() == 1 ? QString(QLatin1Char(candidates.front()))
                                                       : QStringLiteral(" ");
-        if (form_->Cell(c, r)->text() != text) {
+        if (form_->Board().Cell(c, r)->text() != text) {
           differing.append(QStringLiteral("(%1, %2)").arg(c).arg(r));
         }
       }
@@ -518,7 +518,7 @@ void StartCommandTest::userInputEndsTheSearchLook() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
   const QList<QColor> colours = GridColours(*form_);
-  QLineEdit* cell = form_->Cell(9, 9);  // filled by the search
+  QLineEdit* cell = form_->Board().Cell(9, 9);  // filled by the search
 
   giveInput(input, cell);
   if (QTest::currentTestFailed()) return;
@@ -535,7 +535,7 @@ void StartCommandTest::typingDuringTheSearchKeepsItsLook() {
   QTimer duringWait;
   duringWait.setSingleShot(true);
   connect(&duringWait, &QTimer::timeout, this, [this] {
-    QTest::keyClick(form_->Cell(1, 1), '5');
+    QTest::keyClick(form_->Board().Cell(1, 1), '5');
     setSpeed(0);
   });
   duringWait.start(50);
@@ -553,7 +553,7 @@ void StartCommandTest::fontsChangeOnlyWithGivenness() {
   CellEvents changes(*form_, QEvent::FontChange);
   QHash<const QObject*, int> expected;
   for (int i = 0; i < 81; ++i) {
-    if (kPuzzle[i] == '.') expected[form_->Cell(i % 9 + 1, i / 9 + 1)] = 1;
+    if (kPuzzle[i] == '.') expected[form_->Board().Cell(i % 9 + 1, i / 9 + 1)] = 1;
   }
 
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
@@ -576,7 +576,7 @@ void StartCommandTest::marksShowEveryBoardsCandidates() {
   form_->afterBoard = [&] {
     differing += DifferingMarks(*form_, form_->lastBoard);
     for (int c = 1; c <= 9; ++c) {
-      for (int r = 1; r <= 9; ++r) withMarks += form_->Cell(c, r)->ShownCandidates() != 0;
+      for (int r = 1; r <= 9; ++r) withMarks += form_->Board().Cell(c, r)->ShownCandidates() != 0;
     }
   };
 
@@ -606,9 +606,9 @@ void StartCommandTest::deadEndIsMarked() {
   QFETCH(QString, marks);
   setSpeed(10);
   form_->ShowBoard(FilledBoard(5, 5, cell.toLatin1().constData()));
-  QCOMPARE(ShownMarks(*form_->Cell(5, 5)), marks);
-  QCOMPARE(form_->Cell(5, 5)->text(), cell.size() == 1 ? cell : QStringLiteral(" "));
-  QCOMPARE(ShownMarks(*form_->Cell(4, 5)), QString());
+  QCOMPARE(ShownMarks(*form_->Board().Cell(5, 5)), marks);
+  QCOMPARE(form_->Board().Cell(5, 5)->text(), cell.size() == 1 ? cell : QStringLiteral(" "));
+  QCOMPARE(ShownMarks(*form_->Board().Cell(4, 5)), QString());
 }
 
 void StartCommandTest::marksStayUntilTheGridIsTheUsers_data() { userInputEndsTheSearchLook_data(); }
@@ -618,7 +618,7 @@ void StartCommandTest::marksStayUntilTheGridIsTheUsers_data() { userInputEndsThe
 void StartCommandTest::marksStayUntilTheGridIsTheUsers() {
   QFETCH(QString, input);
   TypePuzzle(QString::fromLatin1(kPuzzle));
-  TCellEdit* emptied = form_->Cell(5, 1);
+  TCellEdit* emptied = form_->Board().Cell(5, 1);
   emptied->setFocus();
   QTest::keyClick(emptied, Qt::Key_Home);
   QTest::keyClick(emptied, Qt::Key_Delete);
@@ -628,17 +628,17 @@ void StartCommandTest::marksStayUntilTheGridIsTheUsers() {
   QCOMPARE(ShownMarks(*emptied), QStringLiteral("dead"));
   QTest::qWait(50);
   QCOMPARE(DifferingMarks(*form_, form_->lastBoard), QStringList());
-  QVERIFY(form_->Cell(1, 1)->ShownCandidates() != 0);
+  QVERIFY(form_->Board().Cell(1, 1)->ShownCandidates() != 0);
 
-  TCellEdit* cell = form_->Cell(9, 9);
+  TCellEdit* cell = form_->Board().Cell(9, 9);
   giveInput(input, cell);
   if (QTest::currentTestFailed()) return;
 
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const QString expected =
-          form_->Cell(c, r)->text().isEmpty() ? QStringLiteral("dead") : QString();
-      QCOMPARE(ShownMarks(*form_->Cell(c, r)), expected);
+          form_->Board().Cell(c, r)->text().isEmpty() ? QStringLiteral("dead") : QString();
+      QCOMPARE(ShownMarks(*form_->Board().Cell(c, r)), expected);
     }
   }
 }
@@ -653,8 +653,8 @@ void StartCommandTest::givensAreTinted() {
     const QImage image = cell->grab().toImage();
     return image.pixelColor(2, image.height() - 3);
   };
-  const QColor given = ground(form_->Cell(5, 1));  // a 1 in the puzzle
-  const QColor found = ground(form_->Cell(1, 1));  // the search's 2
+  const QColor given = ground(form_->Board().Cell(5, 1));  // a 1 in the puzzle
+  const QColor found = ground(form_->Board().Cell(1, 1));  // the search's 2
   QCOMPARE(found, QColor(Qt::white));
   QVERIFY2(given != found, qPrintable(given.name()));
   QVERIFY2(given.lightness() >= 200, qPrintable(given.name()));

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,12 +90,14 @@ class StartupTest : public QObject {
  private slots:
   void initTestCase();
   void secondCopyOnlyShowsItsMessage();
+  void secondCopyBringsTheFirstForward();
   void killedCopyLetsTheNextOneStart();
   void closingTheWindowExitsWithZero();
   void endingExitsWithZero_data();
   void endingExitsWithZero();
   void terminationSignalCancelsTheSaveDialog();
   void terminationSignalWhileTheDisplayIsSilent();
+  void displayThatCannotBeOpenedGivesOneLine();
 
  private:
   // Starts nonagrid on the test's display (or on display) with runtimeDir as its runtime
@@ -183,6 +186,37 @@ void StartupTest::secondCopyOnlyShowsItsMessage() {
 
   QCOMPARE(first.state(), QProcess::Running);
   QVERIFY(showsMainWindow(first));
+}
+
+// Once its message is closed, the second copy has the first raise its window over whatever
+// covered it.
+void StartupTest::secondCopyBringsTheFirstForward() {
+  QTemporaryDir runtimeDir;
+  ProgramCopy first;
+  start(first, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(first);
+  QVERIFY(window);
+  const unsigned long cover = client_->cover(QRect(0, 0, 2000, 2000));
+  const auto stackedAbove = [this](unsigned long upper, unsigned long lower) {
+    const QList<TopWindow> windows = client_->topWindows();  // from the bottom up
+    const auto at = [&windows](unsigned long id) {
+      return std::find_if(windows.begin(), windows.end(),
+                          [id](const TopWindow& shown) { return shown.id == id; });
+    };
+    return at(lower) < at(upper) && at(upper) != windows.end();
+  };
+  QVERIFY(stackedAbove(cover, window->id));
+
+  ProgramCopy second;
+  start(second, runtimeDir);
+  const std::optional<TopWindow> message =
+      waitForWindow(second, [](const TopWindow&) { return true; });
+  QVERIFY2(message, "the second copy showed no window");
+  client_->pressReturn(message->id);
+  QVERIFY(second.waitForFinished(kWaitMs));
+
+  QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(window->id, cover), kWaitMs);
+  client_->destroy(cover);
 }
 
 void StartupTest::killedCopyLetsTheNextOneStart() {
@@ -351,6 +385,26 @@ void StartupTest::terminationSignalWhileTheDisplayIsSilent() {
   QVERIFY(program.waitForFinished(kWaitMs));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
+}
+
+// Where no display answers at the name, the program says which display it tried in one line
+// and ends with status 1, as a program that cannot start does.
+void StartupTest::displayThatCannotBeOpenedGivesOneLine() {
+  const QString nowhere = QStringLiteral(":31987");
+  QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X31987")));
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), nowhere);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(NONAGRID_BINARY), {});
+  QVERIFY(program.waitForFinished(kWaitMs));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+           QStringLiteral("nonagrid: cannot open display %1\n").arg(nowhere));
 }
 
 }  // namespace nonagrid::test

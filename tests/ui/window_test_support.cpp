@@ -62,7 +62,7 @@ void TypePuzzle(const QString& puzzle) {
 QStringList GridTexts(const TForm1& form) {
   QStringList texts;
   for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) texts.append(form.Cell(c, r)->text());
+    for (int c = 1; c <= 9; ++c) texts.append(form.Board().Cell(c, r)->text());
   }
   return texts;
 }
@@ -74,7 +74,7 @@ QString GridLine(const TForm1& form) {
 }
 
 QColor TextColour(const TForm1& form, int c, int r) {
-  return form.Cell(c, r)->palette().color(QPalette::Text);
+  return form.Board().Cell(c, r)->palette().color(QPalette::Text);
 }
 
 QList<QColor> GridColours(const TForm1& form) {

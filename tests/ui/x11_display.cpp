@@ -160,4 +160,19 @@ void X11Client::requestClose(unsigned long window) const {
   XFlush(display);
 }
 
+unsigned long X11Client::cover(const QRect& area) const {
+  Display* display = AsDisplay(display_);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), area.x(), area.y(),
+                                            static_cast<unsigned int>(area.width()),
+                                            static_cast<unsigned int>(area.height()), 0, 0, 0);
+  XMapRaised(display, window);
+  XSync(display, False);
+  return window;
+}
+
+void X11Client::destroy(unsigned long window) const {
+  XDestroyWindow(AsDisplay(display_), window);
+  XSync(AsDisplay(display_), False);
+}
+
 }  // namespace nonagrid::test

@@ -56,6 +56,10 @@ class X11Client {
   QByteArray grab(unsigned long window, const QRect& area) const;
   // Asks the window to close, as its title bar's close button does.
   void requestClose(unsigned long window) const;
+  // Maps a plain window of the client's own over area, on top of every other; returns it.
+  unsigned long cover(const QRect& area) const;
+  // Destroys a window the client made.
+  void destroy(unsigned long window) const;
 
  private:
   void* display_ = nullptr;
