@@ -16,12 +16,13 @@ namespace nonagrid {
 
 // A grid is one block of nine rows, or three blocks of three apart by a blank line or a
 // separator; grids follow one another after a title, a blank line, a frame or nothing. A
-// block of nine rows is a grid as soon as it is read. Blocks that make no grid are a fault
-// at their first faulty row (or the first row of a block of the wrong size), and the
-// blocks still owed to a banded grid gone wrong are passed over with it, so the next grid
-// is read whole. A progress grid after its puzzle is skipped in Simple Sudoku's files, the
-// sections after [Puzzle] in .sdk files, and everywhere a complete grid right after the
-// puzzle it solves. At most one grid is held.
+// block of nine rows is a grid when it ends there; eighteen rows in a block show grids
+// written one after another, read nine rows at a time from then on. Blocks that make no
+// grid are a fault at their first faulty row (or the first row of a block of the wrong
+// size), and the blocks still owed to a banded grid gone wrong are passed over with it, so
+// the next grid is read whole. A progress grid after its puzzle is skipped in Simple
+// Sudoku's files, the sections after [Puzzle] in .sdk files, and everywhere a complete grid
+// right after the puzzle it solves. At most two grids' rows are held.
 class TGridGrammar {
  public:
   // format is one of the grid formats: rows, sdk, ss, boxed, spaced, commas.

@@ -17,8 +17,7 @@ namespace nonagrid {
 struct TPuzzleReadResult {
   // Nothing is read until the file is open.
   TFileError error = TFileError::kFileAccess;
-  TCellTexts texts;       // on success: 81 one-character texts; otherwise all empty
-  bool zeroRead = false;  // on success: a 0 was read as an empty cell
+  TCellTexts texts;  // on success: 81 one-character texts; otherwise all empty
 
   bool ok() const { return error == TFileError::kNone; }
   // The message to show the user on failure.

@@ -66,7 +66,7 @@ TPuzzleReadResult Failure(TFileError error) {
 TPuzzleReadResult ReadPuzzleStream(std::istream& in) {
   if (!in) return Failure(TFileError::kFileAccess);
   TCellTexts texts;
-  bool zero = false;
+  bool zero = false;  // the window tells no note of it
   const std::string start = SkipByteOrderMark(in);
   std::string line;
   for (int r = 1; r <= kPuzzleRows; ++r) {
@@ -79,7 +79,6 @@ TPuzzleReadResult ReadPuzzleStream(std::istream& in) {
   TPuzzleReadResult result;
   result.error = TFileError::kNone;
   result.texts = std::move(texts);
-  result.zeroRead = zero;
   return result;
 }
 
