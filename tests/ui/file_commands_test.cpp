@@ -129,6 +129,7 @@ class FileCommandsTest : public QObject {
   void cleanup();
   void dialogsAreSetUp();
   void loadSetsTextsAndTurnsCellsBlack();
+  void loadSkipsAByteOrderMarkAndReadsZerosAsEmptyCells();
   void failedLoadKeepsTheGrid_data();
   void failedLoadKeepsTheGrid();
   void cancelledDialogChangesNothing_data();
@@ -234,6 +235,23 @@ void FileCommandsTest::loadSetsTextsAndTurnsCellsBlack() {
 
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
   QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
+}
+
+// A file written elsewhere: a byte order mark before it and 0 for its empty cells, which
+// the window itself never writes.
+void FileCommandsTest::loadSkipsAByteOrderMarkAndReadsZerosAsEmptyCells() {
+  const QString file = path(QStringLiteral("zeros.txt"));
+  QByteArray content = "\xEF\xBB\xBF" + PuzzleFile(QString::fromLatin1(kPuzzle));
+  content.replace(' ', '0');
+  QVERIFY(WriteFile(file, content));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file));
+
+  QCOMPARE(Kinds(click("Load", answers)), QStringList{kFileDialog});
+
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  QCOMPARE(GridTexts(*form_).count(QStringLiteral(" ")),
+           static_cast<qsizetype>(QString::fromLatin1(kPuzzle).count(QLatin1Char('.'))));
 }
 
 void FileCommandsTest::failedLoadKeepsTheGrid_data() {
