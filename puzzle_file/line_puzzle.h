@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/cell_texts.h"
+#include "puzzle_file/puzzle_format.h"
 
 namespace nonagrid {
 
@@ -23,7 +24,7 @@ enum class TLinePuzzleKind : std::uint8_t { kNone, kPuzzle, kCandidates, kDamage
 
 struct TLinePuzzle {
   TLinePuzzleKind kind = TLinePuzzleKind::kNone;
-  std::array<char, 81> cells{};                  // kPuzzle: row by row, '.' an empty cell
+  std::array<char, kPuzzleCells> cells{};        // kPuzzle: row by row, '.' an empty cell
   std::shared_ptr<const TCellTexts> candidates;  // kCandidates: each cell's digits
   std::string wanted;   // kDamaged: what the puzzle should have been, "a puzzle has 81 cells"
   bool fields = false;  // the puzzle stood in a field between commas, semicolons or quotes

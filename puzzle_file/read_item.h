@@ -9,6 +9,7 @@
 
 #include "engine/cell_texts.h"
 #include "puzzle_file/file_error.h"
+#include "puzzle_file/puzzle_format.h"
 
 namespace nonagrid {
 
@@ -23,7 +24,7 @@ struct TReadItem {
   std::int64_t line = 0;  // the puzzle's first line, or the faulty one; 0: the whole input
   // kPuzzle: the cells row by row, '1'-'9' a given, '.' an empty cell; unless candidates
   // holds the puzzle: every cell's candidates as its text, read from a line of candidates.
-  std::array<char, 81> cells{};
+  std::array<char, kPuzzleCells> cells{};
   std::shared_ptr<const TCellTexts> candidates;
   // kFault, kNote: what is wrong and what was wanted, as "not a puzzle (a row has 9 cells)".
   std::string message;
