@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/json_result.h"
 #include "cli/recording_view.h"
 #include "cli/result_line.h"
 #include "engine/count_solutions.h"
@@ -95,7 +96,11 @@ TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzle
   TResultFacts facts = Facts(board, options, output, result.text);
   result.solved = facts.solved;
   result.resultLine = result.text.size();
-  AppendResultLine(result.text, facts, options.stats);
+  if (options.json) {
+    AppendJsonResult(result.text, board, facts, options.stats);
+  } else {
+    AppendResultLine(result.text, facts, options.stats);
+  }
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait
     // by the thousand, so each keeps only what it needs.

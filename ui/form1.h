@@ -11,6 +11,7 @@
 #include "ui/grid_board.h"
 #include "ui/instance_guard.h"
 #include "ui/pasted_puzzle.h"
+#include "ui/puzzle_maker.h"
 
 class QAction;
 class QCloseEvent;
@@ -81,6 +82,7 @@ class TForm1 : public QWidget, public TSolveView {
   QFileDialog& OpenFileDialog();
   QFileDialog& SaveFileDialog();
   void CreateGridCommands();
+  QMenu* CreateNewPuzzleMenu();
   void UpdateSpeedToolTip(int position);
   // Moves the window the least distance that shows it whole, frame included.
   void KeepWholeOnScreen();
@@ -96,7 +98,7 @@ class TForm1 : public QWidget, public TSolveView {
   // Runs a whole search, handling window events between its boards: while it runs, every
   // handler of the window may run inside it (docs/design.md, "The view contract").
   void StartClick();
-  // Start, Load, Save, and the grid's copy, paste and clear.
+  // Start, Load, Save, and the grid's copy, paste, clear and new puzzle.
   void EnableCommands(bool enabled);
   void LoadClick();
   // Reads the file into the grid, or shows the reader's message and keeps the grid.
@@ -113,6 +115,11 @@ class TForm1 : public QWidget, public TSolveView {
   // without a puzzle gets a message and leaves the grid alone.
   void PasteClick();
   void ClearClick();
+  // Starts making a new puzzle whose search needs that much guessing; the menu's choices are
+  // off until it is in the grid.
+  void NewPuzzleClick(TGuessRange range);
+  // The new puzzle becomes the grid, as a loaded file does, unless a search runs.
+  void NewPuzzleMade(const TCellTexts& texts);
   // The cells' texts as UTF-8.
   TCellTexts CellTexts() const { return board_->Texts(); }
 
@@ -127,6 +134,9 @@ class TForm1 : public QWidget, public TSolveView {
   QAction* PasteAction = nullptr;
   QAction* ClearAction = nullptr;
   QMenu* GridMenu = nullptr;
+  QMenu* NewPuzzleMenu = nullptr;
+  QAction* NewPuzzleAction = nullptr;  // the menu's entry in the board's menu
+  TPuzzleMaker* maker_ = nullptr;
   // Reaches the cells through Cells.
   TGridBoard* board_ = nullptr;
   // From Start until the result message; the one thing that says a search runs.

@@ -1,5 +1,6 @@
 // Copying the grid to the clipboard, pasting a puzzle from it, and clearing the grid: from
-// the keyboard anywhere in the window, or from the board's context menu.
+// the keyboard anywhere in the window, or from the board's context menu, which offers a new
+// puzzle too (form1_new_puzzle.cpp).
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -40,6 +41,8 @@ void TForm1::CreateGridCommands() {
   GridMenu->addActions({CopyAction, PasteAction});
   GridMenu->addSeparator();
   GridMenu->addAction(ClearAction);
+  GridMenu->addSeparator();
+  GridMenu->addMenu(CreateNewPuzzleMenu());
 }
 
 void TForm1::CopyClick() {

@@ -39,6 +39,7 @@ void TForm1::EnableCommands(bool enabled) {
   CopyAction->setEnabled(enabled);
   PasteAction->setEnabled(enabled);
   ClearAction->setEnabled(enabled);
+  NewPuzzleAction->setEnabled(enabled && !maker_->Busy());
 }
 
 // A board costs a copy and one round of event handling; the cells take it (a QString compare

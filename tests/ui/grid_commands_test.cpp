@@ -238,7 +238,7 @@ void GridCommandsTest::menuOffersCopyPasteAndClear() {
   for (QAction* action : gridMenu()->actions()) {
     if (!action->isSeparator()) texts.append(action->text());
   }
-  QCOMPARE(texts, (QStringList{"Copy puzzle", "Paste puzzle", "Clear grid"}));
+  QCOMPARE(texts, (QStringList{"Copy puzzle", "Paste puzzle", "Clear grid", "New puzzle"}));
   gridMenu()->hide();
 
   menuAction(QStringLiteral("Copy puzzle"))->trigger();
