@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include "ui/cell_edit.h"
 #include "ui/grid_board.h"
 #include "ui/instance_guard.h"
+#include "ui/pasted_puzzle.h"
 #include "ui/puzzle_maker.h"
 
 class QAction;
@@ -108,6 +110,9 @@ class TForm1 : public QWidget, public TSolveView {
   void LoadFile(const QString& path);
   // The puzzle becomes the grid, in black ink, all of it the user's.
   void ShowPuzzle(const TCellTexts& texts);
+  // A puzzle read from pasted or dropped text becomes the grid; none, or one of candidates
+  // the grid cannot show, gets a message and leaves the grid alone.
+  void ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QString& noPuzzle);
   void SaveClick();
   // The grid to the clipboard as one line of 81 characters, '.' an empty cell.
   void CopyClick();

@@ -50,13 +50,20 @@ void TForm1::CopyClick() {
 }
 
 void TForm1::PasteClick() {
-  const std::optional<TCellTexts> puzzle =
-      ReadPastedPuzzle(QGuiApplication::clipboard()->text().toStdString());
+  ShowReadPuzzle(ReadPastedPuzzle(QGuiApplication::clipboard()->text().toStdString()),
+                 QStringLiteral("The clipboard holds no puzzle"));
+}
+
+// The grid shows one digit a cell, so a puzzle of candidates would lose them.
+void TForm1::ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QString& noPuzzle) {
   if (!puzzle) {
-    ShowMessage(this, QStringLiteral("The clipboard holds no puzzle"));
-    return;
+    ShowMessage(this, noPuzzle);
+  } else if (puzzle->candidates) {
+    ShowMessage(this,
+                QStringLiteral("The puzzle lists candidates, and a cell here holds one digit"));
+  } else {
+    ShowPuzzle(puzzle->texts);
   }
-  ShowPuzzle(*puzzle);
 }
 
 void TForm1::ClearClick() {

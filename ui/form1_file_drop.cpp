@@ -1,4 +1,7 @@
 // Loading a puzzle file dropped onto the window.
+#include <optional>
+#include <string>
+
 #include <QByteArray>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,6 +12,7 @@
 #include <QUrl>
 
 #include "ui/form1.h"
+#include "ui/pasted_puzzle.h"
 
 namespace nonagrid {
 namespace {
@@ -70,7 +74,10 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 void TForm1::dropEvent(QDropEvent* event) {
   const QString path = DroppedFile(event->mimeData());
   if (searching_ || path.isEmpty() || !TakeAsCopy(event)) return;
-  LoadFile(path);
+  std::string refusal;
+  const std::optional<TPastedPuzzle> puzzle = ReadDroppedFile(path.toUtf8().toStdString(), refusal);
+  ShowReadPuzzle(puzzle, refusal.empty() ? QStringLiteral("The file holds no puzzle")
+                                         : QString::fromStdString(refusal));
 }
 
 }  // namespace nonagrid

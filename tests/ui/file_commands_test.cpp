@@ -129,6 +129,7 @@ class FileCommandsTest : public QObject {
   void cleanup();
   void dialogsAreSetUp();
   void loadSetsTextsAndTurnsCellsBlack();
+  void loadSkipsAByteOrderMarkAndReadsZerosAsEmptyCells();
   void failedLoadKeepsTheGrid_data();
   void failedLoadKeepsTheGrid();
   void cancelledDialogChangesNothing_data();
@@ -234,6 +235,23 @@ void FileCommandsTest::loadSetsTextsAndTurnsCellsBlack() {
 
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
   QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
+}
+
+// A file written elsewhere: a byte order mark before it and 0 for its empty cells, which
+// the window itself never writes.
+void FileCommandsTest::loadSkipsAByteOrderMarkAndReadsZerosAsEmptyCells() {
+  const QString file = path(QStringLiteral("zeros.txt"));
+  QByteArray content = "\xEF\xBB\xBF" + PuzzleFile(QString::fromLatin1(kPuzzle));
+  content.replace(' ', '0');
+  QVERIFY(WriteFile(file, content));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file));
+
+  QCOMPARE(Kinds(click("Load", answers)), QStringList{kFileDialog});
+
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  QCOMPARE(GridTexts(*form_).count(QStringLiteral(" ")),
+           static_cast<qsizetype>(QString::fromLatin1(kPuzzle).count(QLatin1Char('.'))));
 }
 
 void FileCommandsTest::failedLoadKeepsTheGrid_data() {
@@ -471,6 +489,11 @@ void FileCommandsTest::droppedFile_data() {
   QTest::newRow("one file of a wrong format")
       << QStringList{"short.txt"} << "" << true << "File format error"
       << "";
+  // A drop reads its file as a paste reads text: the first puzzle of any format.
+  QTest::newRow("a collection") << QStringList{"collection.txt"} << "" << true << "" << solution;
+  QTest::newRow("a file without a puzzle")
+      << QStringList{"words.txt"} << "" << true << "The file holds no puzzle"
+      << "";
   QTest::newRow("one file that is gone")
       << QStringList{"gone.txt"} << "" << true << "File access error"
       << "";
@@ -508,6 +531,10 @@ void FileCommandsTest::droppedFile() {
   QByteArray shortSixth = PuzzleFile(QString::fromLatin1(kSolution));
   shortSixth.remove(5 * 11 + 8, 1);
   QVERIFY(WriteFile(path(QStringLiteral("short.txt")), shortSixth));
+  QVERIFY(WriteFile(
+      path(QStringLiteral("collection.txt")),
+      "# two puzzles\n" + QByteArray(kSolution) + " solved\n" + QByteArray(81, '.') + "\n"));
+  QVERIFY(WriteFile(path(QStringLiteral("words.txt")), "no puzzle here\n"));
   QList<QUrl> urls;
   for (const QString& file : files) {
     const QUrl url(file);

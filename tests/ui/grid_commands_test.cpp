@@ -47,6 +47,7 @@ class GridCommandsTest : public QObject {
   void paste_data();
   void paste();
   void pasteWorksWithTheFocusOnAButton();
+  void pasteOfCandidatesSaysTheGridHoldsOneDigitACell();
   void copyWritesOneLine();
   void menuOffersCopyPasteAndClear();
   void commandsAreOffDuringTheSearch();
@@ -172,6 +173,32 @@ void GridCommandsTest::paste() {
     QCOMPARE(GridLine(*form_), grid);
     QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
   }
+}
+
+// A line of candidates, nine marks a cell, is a puzzle the grid cannot show: it says so and
+// keeps the grid.
+void GridCommandsTest::pasteOfCandidatesSaysTheGridHoldsOneDigitACell() {
+  QString candidates;
+  for (int i = 0; i < 81; ++i) {
+    const QChar given = QLatin1Char(kPuzzle[i]);
+    for (int d = 1; d <= 9; ++d) {
+      const QChar digit = QChar(u'0' + d);
+      candidates += given == QLatin1Char('.') || given == digit ? digit : QLatin1Char('.');
+    }
+  }
+  solveTypedPuzzle();
+  const QStringList texts = GridTexts(*form_);
+  QGuiApplication::clipboard()->setText(candidates);
+  ModalAnswers answers;
+  answers.then(ModalAnswers::Ok());
+
+  PressKeys(form_->Board().Cell(3, 3), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+
+  QCOMPARE(answers.surplus(), 0);
+  QCOMPARE(
+      Texts(answers.seen()),
+      QStringList{QStringLiteral("The puzzle lists candidates, and a cell here holds one digit")});
+  QCOMPARE(GridTexts(*form_), texts);
 }
 
 // The shortcut works wherever the focus is in the window.

@@ -1,4 +1,4 @@
-#include "puzzle_file/collection_line_reader.h"
+#include "puzzle_file/text_line_reader.h"
 
 #include <exception>
 
@@ -6,7 +6,7 @@
 
 namespace nonagrid {
 
-bool TCollectionLineReader::ReadLine() {
+bool TTextLineReader::ReadLine() {
   if (failed_) {
     return false;
   }
@@ -18,8 +18,9 @@ bool TCollectionLineReader::ReadLine() {
   }
 }
 
-bool TCollectionLineReader::ReadLineFromSource() {
-  length_ = 0;
+bool TTextLineReader::ReadLineFromSource() {
+  line_.clear();
+  tooLong_ = false;
   TTraits::int_type next = source_.sgetc();
   if (afterCr_ && TTraits::eq_int_type(next, TTraits::to_int_type('\n'))) {
     ++bytesRead_;
@@ -40,14 +41,35 @@ bool TCollectionLineReader::ReadLineFromSource() {
       }
       return true;
     }
-    if (length_ < line_.size()) {
-      line_[length_++] = ch;
+    if (tooLong_) {
+      continue;
     }
+    if (line_.size() == kLongestLine) {
+      tooLong_ = true;
+      std::string().swap(line_);
+      continue;
+    }
+    line_.push_back(ch);
   }
   return true;
 }
 
-void TCollectionLineReader::TakeLfIfAtHand() {
+void TTextLineReader::SkipPastCtrlZ() {
+  try {
+    for (TTraits::int_type next = source_.sbumpc(); !TTraits::eq_int_type(next, TTraits::eof());
+         next = source_.sbumpc()) {
+      ++bytesRead_;
+      if (TTraits::to_char_type(next) == '\x1a') {
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    failed_ = true;
+  }
+  afterCr_ = false;
+}
+
+void TTextLineReader::TakeLfIfAtHand() {
   if (source_.in_avail() > 0 && TTraits::eq_int_type(source_.sgetc(), TTraits::to_int_type('\n'))) {
     source_.sbumpc();
     ++bytesRead_;
@@ -55,7 +77,7 @@ void TCollectionLineReader::TakeLfIfAtHand() {
   }
 }
 
-bool TCollectionLineReader::InputAtHand() const {
+bool TTextLineReader::InputAtHand() const {
   try {
     return source_.in_avail() > 0;
   } catch (const std::exception&) {

@@ -1,4 +1,4 @@
-#include "puzzle_file/text_puzzle_reader.h"
+#include "puzzle_file/puzzle_reader.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle_file/collection_line_reader.h"
 #include "tests/support/case_name.h"
 
 namespace nonagrid::test {
@@ -56,32 +55,25 @@ std::string Framed(const std::string& puzzle, const std::string& lineEnd, bool s
 // withLines puts the puzzle's first line in place of "puzzle".
 std::vector<std::string> Read(const std::string& text, TTextFormat format, bool withLines = false) {
   std::stringbuf source(text);
-  TCollectionLineReader lines(source);
-  TTextPuzzleReader reader(format);
+  TPuzzleReader reader(source, format);
   std::vector<std::string> got;
-  const auto take = [&] {
-    TTextPuzzle puzzle;
-    while (reader.Next(puzzle)) {
-      if (!puzzle.read) {
-        got.push_back("fault at " + std::to_string(puzzle.line));
-        continue;
-      }
-      std::string cells;
-      for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-          const std::string& cell = puzzle.texts[c - 1][r - 1];
-          cells += cell == " " ? "." : cell;
-        }
-      }
-      got.push_back((withLines ? std::to_string(puzzle.line) : "puzzle") + " " + cells);
+  TReadItem read;
+  while (reader.Next(read)) {
+    if (read.kind == TReadKind::kNote) continue;
+    if (read.kind == TReadKind::kFault) {
+      got.push_back("fault at " + std::to_string(read.line));
+      continue;
     }
-  };
-  for (std::int64_t number = 1; lines.ReadLine(); ++number) {
-    reader.Take(lines.Line(), number);
-    take();
+    std::string cells;
+    const TCellTexts texts = read.Texts();
+    for (int r = 1; r <= 9; ++r) {
+      for (int c = 1; c <= 9; ++c) {
+        const std::string& cell = texts[c - 1][r - 1];
+        cells += cell == " " ? "." : cell;
+      }
+    }
+    got.push_back((withLines ? std::to_string(read.line) : "puzzle") + " " + cells);
   }
-  reader.Finish();
-  take();
   return got;
 }
 
@@ -92,9 +84,9 @@ struct TFormatCase {
   TTextFormat format = TTextFormat::kAuto;
 };
 
-class TextPuzzleReader : public ::testing::TestWithParam<TFormatCase> {};
+class PuzzleReader : public ::testing::TestWithParam<TFormatCase> {};
 
-TEST_P(TextPuzzleReader, ReadsEachPuzzleOrReportsWhereItFails) {
+TEST_P(PuzzleReader, ReadsEachPuzzleOrReportsWhereItFails) {
   EXPECT_EQ(Read(GetParam().text, GetParam().format), GetParam().read);
 }
 
@@ -125,7 +117,7 @@ std::string WithShortRow(std::string text) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formats, TextPuzzleReader,
+    Formats, PuzzleReader,
     ::testing::Values(
         // One puzzle a line.
         TFormatCase{"LineDots", kDots + "\n", {kPuzzle}},
@@ -189,9 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"fault at 4", kOtherPuzzle}},
         TFormatCase{"BoxedFrameOnly", "+-------+-------+-------+\n", {}},
         // Several formats in one file, and lines that are none.
-        TFormatCase{"Mixed",
-                    kDots + "\n# note\n" + Framed(kOther, "\n", false) + Rows(kDots, "\n"),
-                    {kPuzzle, kOtherPuzzle, kPuzzle}},
+        // The format is told once: a line collection's grid is lines gone wrong.
+        TFormatCase{"GridInALineCollection",
+                    kDots + "\n# note\n" + Rows(kOther, "\n").substr(0, 20) + kDots,
+                    {kPuzzle, "fault at 3", "fault at 4", kPuzzle}},
         TFormatCase{"StrayWords", "hello\nworld\n" + kDots + "\n", {kPuzzle}},
         // A named format takes only its own lines.
         TFormatCase{"ForcedLineRefusesRows",
@@ -206,13 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Rows(kDots, "\n") + Framed(kOther, "\n", false),
                     {"fault at 1", kOtherPuzzle},
                     TTextFormat::kSs},
-        // Separators and frames of any length are never a puzzle.
+        // Separators and frames of any length are never a puzzle; dots and 0s in a line of
+        // their own are no frame but cells that make no row.
         TFormatCase{"SeparatorsOf81AndMore",
                     Framed(kDots, "\n", true) + std::string(81, '-') + "\n" +
                         Framed(kOther, "\n", true) + std::string(100, '*') + "\n" +
                         std::string(81, '_') + "\n" + std::string(81, '.') + "\n" +
                         std::string(90, '0') + "\n" + std::string(81, '=') + "\n",
-                    {kPuzzle, kOtherPuzzle}},
+                    {kPuzzle, kOtherPuzzle, "fault at 30", "fault at 31"}},
         TFormatCase{"MegabyteFrameLines",
                     [] {
                       const std::string edge = "+" + std::string(1 << 20, '-') + "+\n";
@@ -220,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       text = text.substr(text.find('\n') + 1);
                       return edge + text.substr(0, text.rfind('+')) + edge;
                     }(),
-                    {kPuzzle}},
+                    {"fault at 1", kPuzzle, "fault at 13"}},
         TFormatCase{
             "SeparatorWithSpaces", Rows(kDots, "\n") + "- - - - - - - - - - -\n", {kPuzzle}},
         // Grids one row short with nothing but a header or a frame before the next.
@@ -250,13 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{"OpenSudokuGamesOnOneLine",
                     "<opensudoku><game data=\"" + kDots + "\"/><game data=\"" + kOther +
                         "\"/></opensudoku>\n<game data=\"" + kOther + "\"/>\n",
-                    {"fault at 1", kOtherPuzzle}},
+                    {kPuzzle, kOtherPuzzle, kOtherPuzzle}},
         TFormatCase{"ByteOrderMark",
                     "\xEF\xBB\xBF" + Rows(kDots, "\r\n") + "\xEF\xBB\xBF" + kOther,
                     {kPuzzle, "fault at 10"}},
-        TFormatCase{"AnEmptyLinePuzzleIsASeparator",
+        TFormatCase{"TheEmptyPuzzleIsAPuzzle",
                     std::string(81, '.') + "\n" + kDots + "\n",
-                    {kPuzzle}}),
+                    {"puzzle " + std::string(81, '.'), kPuzzle}}),
     TCaseName());
 
 struct TFixtureCase {
@@ -267,7 +261,7 @@ struct TFixtureCase {
   std::vector<std::string> read;
 };
 
-class TextPuzzleReaderFixture : public ::testing::TestWithParam<TFixtureCase> {};
+class PuzzleReaderFixture : public ::testing::TestWithParam<TFixtureCase> {};
 
 std::string FixtureText(const char* file) {
   std::ifstream in(std::string(NONAGRID_PUZZLE_FIXTURES) + "/formats/" + file, std::ios::binary);
@@ -278,7 +272,7 @@ std::string FixtureText(const char* file) {
 }
 
 // Read by content and in the format named, a file gives the same.
-TEST_P(TextPuzzleReaderFixture, ReadsThePuzzlesItHoldsAndNamesTheDamagedLine) {
+TEST_P(PuzzleReaderFixture, ReadsThePuzzlesItHoldsAndNamesTheDamagedLine) {
   const std::string text = FixtureText(GetParam().file);
   EXPECT_EQ(Read(text, TTextFormat::kAuto, true), GetParam().read);
   EXPECT_EQ(Read(text, GetParam().format, true), GetParam().read);
@@ -288,7 +282,7 @@ const std::string kThird =
     "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....";
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, TextPuzzleReaderFixture,
+    Files, PuzzleReaderFixture,
     ::testing::Values(
         TFixtureCase{"SdkSections", "sections.sdk", TTextFormat::kSdk, {"9 " + kDots}},
         TFixtureCase{
@@ -297,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFixtureCase{"SsShortRowNoBlankLine",
                      "two_short_row.ss",
                      TTextFormat::kSs,
-                     {"fault at 2", "14 " + kOther}},
+                     {"fault at 10", "14 " + kOther}},
         TFixtureCase{"CsvHeader", "quizzes.csv", TTextFormat::kCsv, {"2 " + kDots, "3 " + kOther}},
         TFixtureCase{"CsvQuoted", "quoted.csv", TTextFormat::kCsv, {"2 " + kDots, "3 " + kOther}},
         TFixtureCase{
@@ -315,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFixtureCase{"SpacedShortBand",
                      "bands_short.spaced",
                      TTextFormat::kSpaced,
-                     {"fault at 2", "fault at 9", "14 " + kOther}},
+                     {"fault at 6", "14 " + kOther}},
         TFixtureCase{"OpenSudoku",
                      "easy.opensudoku",
                      TTextFormat::kOpenSudoku,
@@ -327,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFixtureCase{"Hodoku",
                      "library.txt",
                      TTextFormat::kHodoku,
-                     {"2 " + kDots, "3 4" + kDots.substr(1), "4 " + kOther}},
+                     {"2 " + kDots, "3 " + kDots, "4 " + kOther}},
         TFixtureCase{"HodokuBadCell",
                      "library_bad_cell.txt",
                      TTextFormat::kHodoku,

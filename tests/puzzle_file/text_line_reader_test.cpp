@@ -1,4 +1,4 @@
-#include "puzzle_file/collection_line_reader.h"
+#include "puzzle_file/text_line_reader.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -19,12 +19,12 @@ struct TSplitCase {
   std::vector<std::string> lines;
 };
 
-class CollectionLineReader : public ::testing::TestWithParam<TSplitCase> {};
+class TextLineReader : public ::testing::TestWithParam<TSplitCase> {};
 
-TEST_P(CollectionLineReader, SplitsAtEveryKindOfLineEnd) {
+TEST_P(TextLineReader, SplitsAtEveryKindOfLineEnd) {
   const TSplitCase& test = GetParam();
   std::stringbuf source(test.text);
-  TCollectionLineReader reader(source);
+  TTextLineReader reader(source);
   std::vector<std::string> lines;
   while (reader.ReadLine()) {
     lines.emplace_back(reader.Line());
@@ -34,11 +34,11 @@ TEST_P(CollectionLineReader, SplitsAtEveryKindOfLineEnd) {
   EXPECT_EQ(reader.BytesRead(), test.text.size());
 }
 
-const std::string kKept(TCollectionLineReader::kKeptLength, '1');
-const std::string kLong = kKept + " rated 9.9";
+const std::string kLongest(TTextLineReader::kLongestLine, '1');
+const std::string kTooLong = kLongest + "1";
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, CollectionLineReader,
+    Texts, TextLineReader,
     ::testing::Values(TSplitCase{"Empty", "", {}}, TSplitCase{"Lf", "a\nb\n", {"a", "b"}},
                       TSplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
                       TSplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
@@ -46,18 +46,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TSplitCase{"NoLastLineEnd", "a\nb", {"a", "b"}},
                       TSplitCase{"EmptyLines", "\n\r\n\r\r\n", {"", "", "", ""}},
                       TSplitCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
-                      TSplitCase{"LongLinesKeepTheirStart",
-                                 kLong + "\r" + kLong + "\r\n" + kLong,
-                                 {kKept, kKept, kKept}},
+                      TSplitCase{"LongestLineHeldWhole", kLongest + "\r\nb", {kLongest, "b"}},
                       TSplitCase{
                           "NulBytes", std::string("a\0b\rc", 5), {std::string("a\0b", 3), "c"}}),
     TCaseName());
 
+// A line one character past the longest is held as nothing and said to be too long, so no
+// part of it is ever taken for the whole.
+TEST(TextLineReaderLength, SaysALineIsTooLongInsteadOfCuttingIt) {
+  std::stringbuf source(kLongest + "\n" + kTooLong + "\r\n" + kTooLong + "b\nc");
+  TTextLineReader reader(source);
+  std::vector<std::string> lines;
+  std::vector<bool> tooLong;
+  while (reader.ReadLine()) {
+    lines.emplace_back(reader.Line());
+    tooLong.push_back(reader.TooLong());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{kLongest, "", "", "c"}));
+  EXPECT_EQ(tooLong, (std::vector<bool>{false, true, true, false}));
+}
+
 // After "a\r" the reader cannot know whether a LF follows; it must return the line instead of
 // waiting, and take the LF as part of that line end when it comes.
-TEST(CollectionLineReaderTrickle, EndsALineAtItsCrWithoutWaitingForTheLf) {
+TEST(TextLineReaderTrickle, EndsALineAtItsCrWithoutWaitingForTheLf) {
   TTrickleBuffer source("a\r");
-  TCollectionLineReader reader(source);
+  TTextLineReader reader(source);
   ASSERT_TRUE(reader.ReadLine());
   EXPECT_EQ(reader.Line(), "a");
   EXPECT_FALSE(reader.InputAtHand());
@@ -68,9 +81,9 @@ TEST(CollectionLineReaderTrickle, EndsALineAtItsCrWithoutWaitingForTheLf) {
   EXPECT_EQ(reader.BytesRead(), 6u);
 }
 
-TEST(CollectionLineReaderAtHand, TakesTheLfOfACrLfThatHasCome) {
+TEST(TextLineReaderAtHand, TakesTheLfOfACrLfThatHasCome) {
   std::stringbuf source("a\r\n");
-  TCollectionLineReader reader(source);
+  TTextLineReader reader(source);
   ASSERT_TRUE(reader.ReadLine());
   EXPECT_FALSE(reader.InputAtHand());
 }
@@ -80,9 +93,9 @@ class TFailingBuffer : public std::streambuf {
   int_type underflow() override { throw std::runtime_error("read failed"); }
 };
 
-TEST(CollectionLineReaderFailure, ReportsAFailedRead) {
+TEST(TextLineReaderFailure, ReportsAFailedRead) {
   TFailingBuffer source;
-  TCollectionLineReader reader(source);
+  TTextLineReader reader(source);
   EXPECT_FALSE(reader.ReadLine());
   EXPECT_TRUE(reader.Failed());
   EXPECT_FALSE(reader.ReadLine());

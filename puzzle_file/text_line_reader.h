@@ -1,33 +1,37 @@
-// Reading a puzzle collection line by line, in bounded memory.
+// Splitting a text into lines as it arrives, in bounded memory.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <streambuf>
+#include <string>
 #include <string_view>
-
-#include "puzzle_file/collection_line.h"
 
 namespace nonagrid {
 
 // Splits what source gives into lines: LF, CR LF and a lone CR each end a line, and the last
-// line needs no line end. Only the start of a line is kept, enough for a puzzle after a CSV
-// field or inside an XML tag; the rest of a long line is skipped without being held,
-// however long it is. A read never
-// waits beyond the end of the line it reads, so lines from a slow pipe are read as they
-// arrive.
-class TCollectionLineReader {
+// line needs no line end. A line is held whole up to kLongestLine characters; a longer one is
+// read to its end without being held and reported as too long, never judged by a part of
+// it. A read never waits beyond the end of the line it reads, so lines from a slow pipe are
+// read as they arrive.
+class TTextLineReader {
  public:
-  static constexpr std::size_t kKeptLength = 1024;
+  // Far beyond any puzzle line of the known formats (81 cells, 729 candidates, a CSV line
+  // with its solution and ratings, an XML tag with several attributes).
+  static constexpr std::size_t kLongestLine = 64 * 1024;
 
   // source must outlive the reader; a read error of source shows as an exception from it.
-  explicit TCollectionLineReader(std::streambuf& source) : source_(source) {}
+  explicit TTextLineReader(std::streambuf& source) : source_(source) {}
 
   // Reads the next line; false at the end of the input or on a read error (see Failed).
   bool ReadLine();
-  // The start of the line last read, without its line end.
-  std::string_view Line() const { return {line_.data(), length_}; }
+  // The line last read, without its line end; empty when it was too long.
+  std::string_view Line() const { return line_; }
+  // True when the line last read was longer than kLongestLine.
+  bool TooLong() const { return tooLong_; }
+  // Takes the bytes up to and including the next Ctrl-Z byte, or to the end of the input,
+  // holding none of them: what follows a grid file's text is not read as lines.
+  void SkipPastCtrlZ();
   // True once a read of source failed.
   bool Failed() const { return failed_; }
   // The bytes taken from source so far, line ends included.
@@ -44,8 +48,8 @@ class TCollectionLineReader {
   void TakeLfIfAtHand();
 
   std::streambuf& source_;
-  std::array<char, kKeptLength> line_{};
-  std::size_t length_ = 0;
+  std::string line_;
+  bool tooLong_ = false;
   bool afterCr_ = false;  // the last line ended in a CR whose LF may still come
   bool failed_ = false;
   std::uint64_t bytesRead_ = 0;
