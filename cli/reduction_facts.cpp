@@ -12,9 +12,6 @@ namespace {
 
 constexpr TDigitSet kOtherCharacter = 1 << 10;
 
-int ColumnOf(int index) { return index / kBoardSide + 1; }
-int RowOf(int index) { return index % kBoardSide + 1; }
-
 TDigitSet CharacterBit(char ch) {
   return ch >= '0' && ch <= '9' ? static_cast<TDigitSet>(1 << (ch - '0')) : kOtherCharacter;
 }
@@ -88,7 +85,7 @@ class TUnitSets {
 
 bool OnlyPlaceIn(const TCellSets& sets, int index, TDigitSet bit, int firstPeer) {
   for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
-    if (sets[PeerIndex()[index][k]] & bit) return false;
+    if (sets[kPeerIndex[index][k]] & bit) return false;
   }
   return true;
 }
@@ -126,7 +123,7 @@ int ClashingPeer(const TBoard& board, int index) {
   const char value = board.At(index)[0];
   int first = index;
   for (int k = 0; k < kDistinctPeerCount; ++k) {
-    const int peer = PeerIndex()[index][k];
+    const int peer = kPeerIndex[index][k];
     if (board.LengthAt(peer) == 1 && board.At(peer)[0] == value &&
         ReadingPosition(peer) < ReadingPosition(first)) {
       first = peer;

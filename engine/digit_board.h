@@ -112,14 +112,6 @@ class TDigitBoard {
 
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // The two steps of narrowing where the board after a contradiction is never looked at
-  // (the search nobody watches): elimination in any order, which returns false at once on a
-  // contradiction and leaves a board only fit to be thrown away; without one it ends on the
-  // same board as the sweeps of ReduceStrings whatever order it deletes digits in, so it goes
-  // fixed cell by fixed cell. Then, only after an elimination that returned true, the
-  // hidden-single pass.
-  bool EliminateUnlessContradictory();
-  void FixHiddenSingles();
   // Narrows the board exactly as ReduceStrings narrows the strings it stands for, also on a
   // contradiction: elimination in the sweeps' order, then the hidden-single pass.
   void ReduceInSweepOrder();
@@ -132,9 +124,9 @@ class TDigitBoard {
   // Narrows the cell to set, a subset of what it holds.
   void Narrow(int index, TDigitSet set);
   void MarkFixed(int index);
-  // Ends with no open cell holding the digit of a fixed peer, as
-  // EliminateUnlessContradictory does without a contradiction, in the sweeps' order.
+  // Ends with no open cell holding the digit of a fixed peer, in the sweeps' order.
   void EliminateInSweepOrder();
+  void FixHiddenSingles();
 
   TDigitSets sets_;
   // The digits of the fixed cells of each unit.
