@@ -13,6 +13,4 @@ inline constexpr int kBoardTextLength = kCellCount;
 // (whatever it is, '0' included), an open or emptied cell as '.'.
 void AppendBoardText(std::string& out, const TBoard& board);
 
-std::string BoardText(const TBoard& board);
-
 }  // namespace nonagrid

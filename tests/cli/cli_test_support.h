@@ -6,6 +6,7 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/scratch_folder.h"
+#include "cli/board_text.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
@@ -30,6 +31,13 @@ inline constexpr std::string_view kSolvedGrid =
 inline std::string WithCell(std::string_view grid, int c, int r, char ch) {
   std::string text(grid);
   text[(r - 1) * 9 + (c - 1)] = ch;
+  return text;
+}
+
+// The board as nonagrid-solve prints it.
+inline std::string BoardText(const TBoard& board) {
+  std::string text;
+  AppendBoardText(text, board);
   return text;
 }
 
