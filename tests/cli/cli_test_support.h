@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/board_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scratch_folder.h"
-#include "cli/board_text.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

@@ -62,12 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         TPeerRun{4, 7, 1, {{1, 7}, {2, 7}, {3, 7}, {5, 7}}}, TPeerRun{4, 7, 9, {{4, 1}}},
         TPeerRun{4, 7, 14, {{4, 6}, {4, 8}}},
         // Every peer of a cell in the middle of its box row and at the foot of its box column.
-        TPeerRun{2,
-                 6,
-                 1,
-                 {{1, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6},
-                  {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 7}, {2, 8}, {2, 9},
-                  {1, 4}, {3, 4}, {1, 5}, {3, 5}, {1, 6}, {3, 6}, {2, 4}, {2, 5}}}),
+        TPeerRun{2, 6, 1, {{1, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6},
+                           {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 7}, {2, 8}, {2, 9},
+                           {1, 4}, {3, 4}, {1, 5}, {3, 5}, {1, 6}, {3, 6}, {2, 4}, {2, 5}}}),
     RunName);
 
 TEST(Peers, EveryCellHasTwentyDistinctPeersInItsThreeUnits) {
