@@ -54,19 +54,6 @@ class TCellMask {
   constexpr std::uint64_t Word(int n) const { return word_[n]; }
   constexpr std::uint64_t& Word(int n) { return word_[n]; }
 
-  // Removes and returns the first cell; -1 when there is none.
-  int TakeFirst() {
-    int index;
-    if (word_[0] != 0) {
-      index = std::countr_zero(word_[0]);
-    } else if (word_[1] != 0) {
-      index = 64 + std::countr_zero(word_[1]);
-    } else {
-      return -1;
-    }
-    Remove(index);
-    return index;
-  }
   bool Empty() const { return (word_[0] | word_[1]) == 0; }
 
   TCellMask& operator|=(const TCellMask& other) {
