@@ -1,11 +1,10 @@
 // The signals are blocked in every thread and taken by one of its own with sigwait, which
 // may do what a signal handler may not: take a lock and flush a stream.
+#include <chrono>
 #include <pthread.h>
 #include <signal.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <thread>
+#include <unistd.h>
 
 #include "cli/signal_end.h"
 

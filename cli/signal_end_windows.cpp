@@ -1,9 +1,9 @@
 // The console calls its control handler on a thread of its own, which may take a lock and
 // flush a stream.
-#include <windows.h>
-
 #include <chrono>
 #include <cstdlib>
+
+#include <windows.h>
 
 #include "cli/signal_end.h"
 

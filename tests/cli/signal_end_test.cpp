@@ -59,21 +59,18 @@ TEST_P(SignalEnd, LeavesTheOutputOnAWholeLine) {
     solver.CloseInput();
     writer.join();
     EXPECT_EQ(solver.Wait(), -1) << "ended by itself, not by the signal";
-    EXPECT_EQ(output.back(), '\n') << output.substr(output.size() - std::min<std::size_t>(
-                                                                       output.size(), 200));
+    EXPECT_EQ(output.back(), '\n')
+        << output.substr(output.size() - std::min<std::size_t>(output.size(), 200));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, SignalEnd,
-    ::testing::Values(TSignalCase{"InterruptDuringTraceOneJob", {"--trace", "--jobs", "1"}, SIGINT},
-                      TSignalCase{"TerminateDuringTraceTwoJobs", {"--trace", "--jobs", "2"}, SIGTERM},
-                      TSignalCase{"InterruptDuringExplainTwoJobs",
-                                  {"--explain", "--jobs", "2"},
-                                  SIGINT},
-                      TSignalCase{"TerminateDuringExplainOneJob",
-                                  {"--explain", "--jobs", "1"},
-                                  SIGTERM}),
+    ::testing::Values(
+        TSignalCase{"InterruptDuringTraceOneJob", {"--trace", "--jobs", "1"}, SIGINT},
+        TSignalCase{"TerminateDuringTraceTwoJobs", {"--trace", "--jobs", "2"}, SIGTERM},
+        TSignalCase{"InterruptDuringExplainTwoJobs", {"--explain", "--jobs", "2"}, SIGINT},
+        TSignalCase{"TerminateDuringExplainOneJob", {"--explain", "--jobs", "1"}, SIGTERM}),
     TCaseName());
 
 }  // namespace
