@@ -11,7 +11,9 @@
 // written (the slot numbered oldest_) to the newest read; a slot's number is its puzzle's
 // place in the input, which is all the ordering needs. Everything they share is guarded by
 // the one lock, mutex_: the slots and what they hold, oldest_, nextUnclaimed_, heldBytes_
-// and the stopping flag. Nothing is read or written, solved or shown with the lock held.
+// and the stopping flag. Puzzles are read, solved and written and progress is shown without
+// the lock; only InputAtHand and PuzzleFinished, which look and count, are called with it
+// held, which is also what makes the PuzzleFinished calls come one at a time.
 //
 // The calling thread loops over three things, in this order of preference:
 //   - when the oldest slot is done or holds parts, it takes every done slot from the front
@@ -43,8 +45,9 @@
 // through the worker that claimed it; that worker can always go on, which is what lets every
 // other worker wait without the run standing still.
 //
-// Stopping: when a flush fails, or when the calling thread leaves by an exception, it sets
-// the stopping flag under the lock and wakes every waiting worker. A worker waiting for work
+// Stopping: however the calling thread leaves (the input written out, a flush failed, an
+// exception), it sets the stopping flag under the lock and wakes every waiting worker; at
+// the end of a run that is how the idle workers learn that no puzzle will come. A worker waiting for work
 // or room leaves; a search under way sees the flag at its next board (stopping_ is atomic so
 // that OnBoard can read it without the lock) and throws TRunStopped, which abandons it. The
 // calling thread then joins the workers.
