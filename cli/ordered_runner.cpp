@@ -47,9 +47,9 @@
 //
 // Stopping: however the calling thread leaves (the input written out, a flush failed, an
 // exception), it sets the stopping flag under the lock and wakes every waiting worker; at
-// the end of a run that is how the idle workers learn that no puzzle will come. A worker waiting for work
-// or room leaves; a search under way sees the flag at its next board (stopping_ is atomic so
-// that OnBoard can read it without the lock) and throws TRunStopped, which abandons it. The
+// the end of a run that is how the idle workers learn that no puzzle will come. A worker waiting
+// for work or room leaves; a search under way sees the flag at its next board (stopping_ is atomic
+// so that OnBoard can read it without the lock) and throws TRunStopped, which abandons it. The
 // calling thread then joins the workers.
 
 #include "cli/ordered_runner.h"
