@@ -63,6 +63,14 @@ void KeepCount(TResultFacts& facts, std::int64_t found, const TOutputOptions& op
   }
 }
 
+// A grid with every cell filled is a search of one board, cheaper than any count.
+bool EveryCellFixed(const TBoard& board) {
+  for (int index = 0; index < kCellCount; ++index) {
+    if (board.LengthAt(index) != 1) return false;
+  }
+  return true;
+}
+
 // A search with one solution ends on it, so where the result line shows no more than the
 // last board, a count to two says all it would. The search runs for the rest: its steps,
 // its trace, and the board it ends on with no solution or with several.
@@ -76,6 +84,9 @@ TResultFacts Facts(const TBoard& board, const TOutputOptions& options, TPuzzleOu
       KeepCount(facts, CountSolutions(board, options.countLimit, nullptr, &ticker), options);
     }
     return facts;
+  }
+  if (options.countLimit == 0 && EveryCellFixed(board)) {
+    return Untraced(board, output);
   }
   TBoard solution;
   const std::int64_t found =

@@ -4,6 +4,7 @@
 // descend, and after a failure turn the cell black and show the level's board as given.
 #include "cli/solve_puzzle.h"
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,18 @@ TEST_P(SolvePuzzleFilled, ShowsOnceWithoutColour) {
   EXPECT_EQ(result.solved, test.solved);
   EXPECT_EQ(result.text, Show(test.grid) + test.grid + (test.solved ? " solved" : " unsolved") +
                              " steps=1 guesses=0\n");
+}
+
+// Plain solving, which counts where it can, decides a full board as the search does.
+TEST_P(SolvePuzzleFilled, PlainSolvingDecidesItAsTheSearchDoes) {
+  const TFilledCase& test = GetParam();
+  for (const std::int64_t countLimit : {0, 2}) {
+    TOutputOptions options;
+    options.countLimit = countLimit;
+    const TSolvedPuzzle result = SolvePuzzle(BoardFromGrid(test.grid), options);
+    EXPECT_EQ(result.solved, test.solved);
+    EXPECT_EQ(result.text.substr(0, result.text.find(' ')), test.grid);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
