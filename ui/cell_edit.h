@@ -1,10 +1,11 @@
-// One cell of the grid: a single-line edit drawn flat as a square of the board, with the
-// search's pencil marks in it when it is open.
+// One cell of the grid: a single-line edit that draws only its character, over its square
+// of the board, where the board draws what else the cell shows (ui/cell_square.h).
 #pragma once
 
 #include <array>
 
 #include <QLineEdit>
+#include <QRect>
 
 #include "ui/cell_marks.h"
 
@@ -15,6 +16,10 @@ namespace nonagrid {
 class TCellEdit : public QLineEdit {
  public:
   explicit TCellEdit(QWidget* parent = nullptr);
+
+  // The cell's square about the edit, in the parent's coordinates: what is repainted when
+  // the cell's look changes. The edit's own rectangle until set.
+  void SetSquare(const QRect& square) { square_ = square; }
 
   // A given shows bold on a tinted ground; a digit the search wrote shows regular on the
   // board's white. Changes the font only when the givenness changes.
@@ -27,16 +32,23 @@ class TCellEdit : public QLineEdit {
   // Whether the cell shows that no digit can stand there: the search found none left, or
   // its text is empty (emptied with Delete), which the search will read the same way.
   bool ShowsDeadEnd() const;
+  // Whether the cell shows a character of the user's: a given, drawn bold on a tint.
+  bool ShowsGivenDigit() const;
+  // Whether the cell shows a character in the guess's red ink.
+  bool ShowsGuess() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool ShowsBlank() const;
-  bool ShowsGivenDigit() const;
+  void UpdateSquare();
 
   bool given_ = true;
   TCellMarks marks_;
+  QRect square_;
 };
 
 // The cell edits indexed [c - 1][r - 1]: column c and row r, both 1..9.

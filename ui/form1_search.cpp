@@ -26,6 +26,8 @@ void TForm1::StartClick() {
   board_->RestartPacing();
   const bool solved = Solve(BoardFromCellTexts(CellTexts()), *this);
   board_->ShowPicture();
+  // Before the result is announced, whatever the readers' pace.
+  board_->TellReaders();
   searching_ = false;
   ShowMessage(this,
               solved ? QStringLiteral("A solution found") : QStringLiteral("No solution found"));

@@ -396,7 +396,7 @@ void Form1Test::windowOpensWholeOnASmallScreen() {
 void Form1Test::blankCellIsFlatBoardGround() {
   QVERIFY(showForm());
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  const QImage cell = form_->Board().Cell(5, 5)->grab().toImage();
+  const QImage cell = SquareImage(*form_, 5, 5);
   const QRect inside = cell.rect().adjusted(4, 4, -4, -4);
   QStringList drawn;  // "x,y #rrggbb" of each pixel near the edges that is not the ground
   for (int y = 0; y < cell.height(); ++y) {
@@ -411,9 +411,9 @@ void Form1Test::blankCellIsFlatBoardGround() {
 void Form1Test::currentCellIsMarked() {
   QVERIFY(showForm());
   form_->Board().Cell(5, 5)->setFocus();
-  const QImage cell = form_->Board().Cell(5, 5)->grab().toImage();
+  const QImage cell = SquareImage(*form_, 5, 5);
   const int marked = PixelsApartFrom(cell, Qt::white, 3.0);
-  // More than a text cursor: a frame around the cell.
+  // More than a text cursor: a frame around the cell's square.
   QVERIFY2(marked >= 2 * (cell.width() + cell.height()), qPrintable(QString::number(marked)));
 }
 
@@ -466,7 +466,7 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   TCellMarks all;
   for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
   cell->SetMarks(all);
-  const QImage image = cell->grab().toImage();
+  const QImage image = SquareImage(*form_, 5, 5);
   QList<bool> rows(image.height(), false);
   QList<bool> columns(image.width(), false);
   for (int y = 0; y < image.height(); ++y) {
@@ -491,7 +491,7 @@ void Form1Test::emptiedCellIsMarked() {
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
   TCellEdit* emptied = form_->Board().Cell(2, 1);
   emptied->setText(QString());
-  const QImage marked = emptied->grab().toImage();
+  const QImage marked = SquareImage(*form_, 2, 1);
   QVERIFY(emptied->ShowsDeadEnd());
   QVERIFY(!form_->Board().Cell(3, 1)->ShowsDeadEnd());
   QVERIFY2(PixelsApartFrom(marked, Qt::white, 1.5) >= marked.width() * marked.height() / 4,
@@ -576,15 +576,16 @@ void Form1Test::cellsStayLegibleOnADarkDesktop() {
 
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
-      const QColor ground = form_->Board().Cell(c, r)->palette().color(QPalette::Base);
+      const QImage square = SquareImage(*form_, c, r);
+      const QColor ground = square.pixelColor(3, square.height() - 4);
       QVERIFY2(ContrastRatio(QColor(255, 0, 0), ground) >= 3.0, qPrintable(ground.name()));
       QVERIFY2(ContrastRatio(QColor(0, 0, 0), ground) >= 7.0, qPrintable(ground.name()));
     }
   }
-  const QImage empty = form_->Board().Cell(1, 1)->grab().toImage();
+  const QImage empty = SquareImage(*form_, 1, 1);
   const QColor middle = empty.pixelColor(empty.width() / 2, empty.height() / 2);
   QVERIFY2(ContrastRatio(QColor(0, 0, 0), middle) >= 7.0, qPrintable(middle.name()));
-  const QImage red = redCell->grab().toImage();
+  const QImage red = SquareImage(*form_, 2, 1);
   int redPixels = 0;
   for (int y = 0; y < red.height(); ++y) {
     for (int x = 0; x < red.width(); ++x) {
