@@ -46,10 +46,12 @@ TBoardGround::TBoardGround(QWidget* parent, const TCellEdits& cells)
     : QWidget(parent), cells_(cells) {
   setObjectName(QStringLiteral("BoardGround"));
   setGeometry(BoardRect().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Only the squares asked for are painted: a search changes a few cells a frame.
+// Only the squares asked for are painted: a search changes a few cells a frame. The ground
+// and the bars do not tell Qt that they paint all they cover: a cell repaints its square
+// through the window, and Qt would leave the parts of a window covered by opaque children
+// unpainted.
 void TBoardGround::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   PaintBoard(painter, *this, event->region(), cells_);
@@ -75,7 +77,6 @@ TSeparatorBar::TSeparatorBar(QWidget* parent, const QString& name, const QRect& 
   setObjectName(name);
   setGeometry(geometry);
   setFrameStyle(QFrame::NoFrame);
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TSeparatorBar::paintEvent(QPaintEvent* event) {

@@ -60,8 +60,8 @@ struct TMarkFace {
   qreal scale = 0;
   QString family;
   QFont font;
-  int height = 0;         // of the tallest digit's ink
-  QRect ink[10] = {};     // of each digit, from its origin on the baseline
+  int height = 0;      // of the tallest digit's ink
+  QRect ink[10] = {};  // of each digit, from its origin on the baseline
 };
 
 TMarkFace MakeMarkFace(QFont font, qreal scale) {
@@ -102,7 +102,7 @@ void PaintMarks(QPainter& painter, const QRect& square, const QFont& font, TDigi
   const QRect device = DeviceSquare(square, scale);
   const QSize place = PlaceIn(device);
   const QPoint origin = device.topLeft() + QPoint((device.width() - 3 * place.width()) / 2,
-                                                 (device.height() - 3 * place.height()) / 2);
+                                                  (device.height() - 3 * place.height()) / 2);
   const int baseline = (place.height() - face.height + 1) / 2 + face.height;
   painter.save();
   painter.scale(1 / scale, 1 / scale);
