@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include "ui/cell_edit.h"
+#include "ui/grid_board.h"
 #include "ui/program_end.h"
 #include "ui/show_message.h"
 #include "window_test_support.h"
@@ -158,6 +159,7 @@ class Form1Test : public QObject {
   void currentCellIsMarked();
   void separatorsAreThinBoxLines();
   void marksStandInThreeRowsAndColumnsApart();
+  void marksSpreadOverTheWholeSquare();
   void emptiedCellIsMarked();
   void messageBoxFitsItsTitle_data();
   void messageBoxFitsItsTitle();
@@ -481,6 +483,43 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
                       runs[i - 1].section(QLatin1Char('-'), 1, 1).toInt() - 1;
       QVERIFY2(gap >= 2, qPrintable(runs.join(QLatin1Char(' '))));
     }
+  }
+}
+
+// The marks use the cell's square, not only its edit: they reach out past the edit on every
+// side, and each row of them is at least 9 pixels high.
+void Form1Test::marksSpreadOverTheWholeSquare() {
+  QVERIFY(showForm());
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  TCellEdit* cell = form_->Board().Cell(5, 5);
+  TCellMarks all;
+  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
+  cell->SetMarks(all);
+  const QImage image = SquareImage(*form_, 5, 5);
+  const QRect edit = cell->geometry().translated(-TGridBoard::CellSquare(5, 5).topLeft());
+  QRect inked;
+  QList<bool> rows(image.height(), false);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!IsMarkInk(image.pixelColor(x, y))) continue;
+      inked |= QRect(x, y, 1, 1);
+      rows[y] = true;
+    }
+  }
+  QVERIFY2(inked.left() < edit.left() && inked.right() > edit.right() && inked.top() < edit.top() &&
+               inked.bottom() > edit.bottom(),
+           qPrintable(QStringLiteral("marks over %1,%2 %3x%4")
+                          .arg(inked.x())
+                          .arg(inked.y())
+                          .arg(inked.width())
+                          .arg(inked.height())));
+#ifdef Q_OS_WIN
+  QSKIP("Wine's offscreen platform has no fonts: its marks are boxes of no set height");
+#endif
+  for (const QString& run : Runs(rows)) {
+    const int height = run.section(QLatin1Char('-'), 1, 1).toInt() -
+                       run.section(QLatin1Char('-'), 0, 0).toInt() + 1;
+    QVERIFY2(height >= 9, qPrintable(Runs(rows).join(QLatin1Char(' '))));
   }
 }
 
