@@ -46,12 +46,10 @@ TBoardGround::TBoardGround(QWidget* parent, const TCellEdits& cells)
     : QWidget(parent), cells_(cells) {
   setObjectName(QStringLiteral("BoardGround"));
   setGeometry(BoardRect().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Only the squares asked for are painted: a search changes a few cells a frame. The ground
-// and the bars do not tell Qt that they paint all they cover: a cell repaints its square
-// through the window, and Qt would leave the parts of a window covered by opaque children
-// unpainted.
+// Only the squares asked for are painted: a search changes a few cells a frame.
 void TBoardGround::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   PaintBoard(painter, *this, event->region(), cells_);
@@ -71,6 +69,9 @@ void PaintBoard(QPainter& painter, const QWidget& part, const QRegion& dirty,
   painter.restore();
 }
 
+// Not opaque to Qt, though it paints all it covers: cells repaint their squares through the
+// ground, and Qt leaves what an opaque sibling covers out of the ground's repaint, along
+// with the sibling.
 TSeparatorBar::TSeparatorBar(QWidget* parent, const QString& name, const QRect& geometry,
                              const TCellEdits& cells)
     : QFrame(parent), cells_(cells) {

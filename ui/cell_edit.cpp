@@ -87,8 +87,11 @@ void TCellEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TCellEdit::UpdateSquare() {
-  if (parentWidget() == nullptr) return;
-  parentWidget()->update(square_.isValid() ? square_ : geometry());
+  if (squarePainter_ != nullptr) {
+    squarePainter_->update(square_);
+  } else if (parentWidget() != nullptr) {
+    parentWidget()->update(geometry());
+  }
 }
 
 }  // namespace nonagrid

@@ -17,9 +17,13 @@ class TCellEdit : public QLineEdit {
  public:
   explicit TCellEdit(QWidget* parent = nullptr);
 
-  // The cell's square about the edit, in the parent's coordinates: what is repainted when
-  // the cell's look changes. The edit's own rectangle until set.
-  void SetSquare(const QRect& square) { square_ = square; }
+  // The widget that paints the cell's square about the edit, and the square in its
+  // coordinates: what is repainted when the cell's look changes. Until set, the edit's own
+  // rectangle in its parent.
+  void SetSquare(QWidget& painter, const QRect& square) {
+    squarePainter_ = &painter;
+    square_ = square;
+  }
 
   // A given shows bold on a tinted ground; a digit the search wrote shows regular on the
   // board's white. Changes the font only when the givenness changes.
@@ -48,6 +52,7 @@ class TCellEdit : public QLineEdit {
 
   bool given_ = true;
   TCellMarks marks_;
+  QWidget* squarePainter_ = nullptr;
   QRect square_;
 };
 

@@ -39,12 +39,12 @@ std::optional<int> LineOfSquares(int coordinate, Span span) {
 constexpr int kReadersEveryMs = 250;
 
 // A right click on a cell opens the board's menu, which the window shows, not the edit's.
-TCellEdit* CreateCell(QWidget& window, int c, int r) {
+TCellEdit* CreateCell(QWidget& window, QWidget& ground, int c, int r) {
   auto* edit = new TCellEdit(&window);
   edit->setText(QStringLiteral("X"));
   edit->setObjectName(QStringLiteral("Edit%1").arg((r - 1) * kBoardSide + c));
   edit->setGeometry(CellRect(c, r));
-  edit->SetSquare(CellSquare(c, r));
+  edit->SetSquare(ground, CellSquare(c, r).translated(-ground.pos()));
   edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   edit->installEventFilter(&window);
@@ -59,7 +59,8 @@ bool IsGiven(const QString& text) { return text.size() == 1 && text.front() != Q
 
 // The ground comes first, so that everything else stands on it.
 TGridBoard::TGridBoard(QWidget& window, const TCellEdits& cells) : QObject(&window), cells_(cells) {
-  HideFromReaders(*new TBoardGround(&window, cells));
+  auto* ground = new TBoardGround(&window, cells);
+  HideFromReaders(*ground);
   for (int n = 1; n <= 4; ++n) {
     HideFromReaders(
         *new TSeparatorBar(&window, QStringLiteral("Panel%1").arg(n), kBoxLines[n - 1], cells));
@@ -71,7 +72,7 @@ TGridBoard::TGridBoard(QWidget& window, const TCellEdits& cells) : QObject(&wind
   });
   QWidget* previous = nullptr;
   ForEachPlace([&](int c, int r) {
-    TCellEdit* edit = CreateCell(window, c, r);
+    TCellEdit* edit = CreateCell(window, *ground, c, r);
     connect(edit, &QLineEdit::textEdited, this, [this, c, r] { emit Edited({c, r}); });
     connect(edit, &QLineEdit::textChanged, this, &TGridBoard::ReadersDue);
     if (previous != nullptr) QWidget::setTabOrder(previous, edit);
