@@ -238,8 +238,7 @@ void ReaderTest::treeHoldsTheControlsAndNoFillers() {
     names.insert(child->object()->objectName());
   }
   QCOMPARE(window->childCount(), 86);
-  for (const char* filler :
-       {"BoardGround", "Panel1", "Panel2", "Panel3", "Panel4", "Splitter1"}) {
+  for (const char* filler : {"BoardGround", "Panel1", "Panel2", "Panel3", "Panel4", "Splitter1"}) {
     QVERIFY2(!names.contains(QString::fromLatin1(filler)), filler);
   }
   for (const char* control : {"Edit1", "Edit81", "Load", "Save", "Start", "Label1", "ScrollBar1"})
