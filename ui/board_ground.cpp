@@ -17,9 +17,22 @@ void PaintSquares(QPainter& painter, const QRegion& area, const TCellEdits& cell
     for (int r = 1; r <= 9; ++r) {
       const TCellEdit* cell = cells[c - 1][r - 1];
       const QRect square = CellSquare(c, r);
-      if (cell != nullptr && area.intersects(square)) PaintCellSquare(painter, square, *cell);
+      if (!area.intersects(square)) continue;
+      if (cell != nullptr) {
+        PaintCellSquare(painter, square, *cell);
+      } else {
+        painter.fillRect(square, kBoardGround);
+      }
     }
   }
+}
+
+void PaintFrame(QPainter& painter, const QRect& board) {
+  const QRect outer = board.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth);
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), kFrameWidth), kBoxLine);
+  painter.fillRect(QRect(outer.left(), board.bottom() + 1, outer.width(), kFrameWidth), kBoxLine);
+  painter.fillRect(QRect(outer.left(), board.top(), kFrameWidth, board.height()), kBoxLine);
+  painter.fillRect(QRect(board.right() + 1, board.top(), kFrameWidth, board.height()), kBoxLine);
 }
 
 void PaintLines(QPainter& painter, const QRect& board) {
@@ -62,8 +75,8 @@ void PaintBoard(QPainter& painter, const QWidget& part, const QRegion& dirty,
   painter.translate(-part.pos());
   const QRegion area = dirty.translated(part.pos());
   const QRect board = BoardRect();
-  painter.fillRect(board.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth), kBoxLine);
-  painter.fillRect(board, kBoardGround);
+  // The squares and the lines between them cover the board inside its frame.
+  PaintFrame(painter, board);
   PaintSquares(painter, area, cells);
   PaintLines(painter, board);
   painter.restore();
