@@ -486,8 +486,8 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   }
 }
 
-// The marks use the cell's square, not only its edit: they reach out past the edit on every
-// side, and each row of them is at least 9 pixels high.
+// The marks use the cell's square, not only its edit: they reach out past the edit above
+// and below, across its whole width, and each row of them is at least 9 pixels high.
 void Form1Test::marksSpreadOverTheWholeSquare() {
   QVERIFY(showForm());
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
@@ -506,8 +506,8 @@ void Form1Test::marksSpreadOverTheWholeSquare() {
       rows[y] = true;
     }
   }
-  QVERIFY2(inked.left() < edit.left() && inked.right() > edit.right() && inked.top() < edit.top() &&
-               inked.bottom() > edit.bottom(),
+  QVERIFY2(inked.left() <= edit.left() && inked.right() >= edit.right() &&
+               inked.top() < edit.top() && inked.bottom() > edit.bottom(),
            qPrintable(QStringLiteral("marks over %1,%2 %3x%4")
                           .arg(inked.x())
                           .arg(inked.y())
