@@ -3,27 +3,22 @@
 #include <cstdio>
 #include <fstream>
 
-#include "puzzle_file/collection_line.h"
+#include "puzzle_file/puzzle_reader.h"
 
 namespace nonagrid {
 
 std::vector<TBoard> ReadCollectionFile(const std::string& path) {
   std::vector<TBoard> boards;
-  std::ifstream in(path);
-  std::string line;
-  int number = 0;
-  TCellTexts texts;
-  while (std::getline(in, line)) {
-    ++number;
-    switch (ParseCollectionLine(line, texts)) {
-      case TCollectionLine::kPuzzle:
-        boards.push_back(BoardFromCellTexts(texts));
-        break;
-      case TCollectionLine::kNotAPuzzle:
-        std::fprintf(stderr, "%s:%d: not a puzzle\n", path.c_str(), number);
-        break;
-      case TCollectionLine::kSkipped:
-        break;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return boards;
+  TPuzzleReader reader(*in.rdbuf(), TTextFormat::kAuto);
+  TReadItem read;
+  while (reader.Next(read)) {
+    if (read.kind == TReadKind::kPuzzle) {
+      boards.push_back(BoardFromCellTexts(read.Texts()));
+    } else {
+      const std::string where = read.line > 0 ? ":" + std::to_string(read.line) : "";
+      std::fprintf(stderr, "%s%s: %s\n", path.c_str(), where.c_str(), read.message.c_str());
     }
   }
   return boards;

@@ -3,15 +3,17 @@
 # collection in one run, alternating the two for several rounds, and prints the ratio of
 # their median times (wall clock, and CPU time of the process: steadier on a busy machine).
 #
-#   compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS]]
+#   compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS [REPEAT]]]
 #
-# FILE defaults to bench/data/top1465.txt, ROUNDS to 5. With --count both also count the
-# solutions of every puzzle (nonagrid-solve --count, qqwing --count-solutions), and FILE
-# defaults to bench/data/sudoku17-2000.txt. qqwing is only a yardstick here: where it is
-# not installed (apt-get install qqwing) the comparison is skipped.
+# FILE defaults to bench/data/top1465.txt, ROUNDS to 5; with REPEAT both read the collection
+# that many times over (default 1), for runs long enough for the shell's CPU times. With
+# --count both also count the solutions of every puzzle (nonagrid-solve --count, qqwing
+# --count-solutions), and FILE defaults to bench/data/sudoku17-2000.txt. qqwing is only a
+# yardstick here: where it is not installed (apt-get install qqwing) the comparison is
+# skipped.
 set -euo pipefail
 
-usage='usage: compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS]]'
+usage='usage: compare_qqwing.sh [--count] NONAGRID_SOLVE [FILE [ROUNDS [REPEAT]]]'
 ours_extra=() theirs_extra=() default_file=top1465.txt
 if [[ ${1:-} == --count ]]; then
   ours_extra=(--count) theirs_extra=(--count-solutions) default_file=sudoku17-2000.txt
@@ -20,6 +22,7 @@ fi
 solver=${1:?$usage}
 file=${2:-$(dirname "$0")/data/$default_file}
 rounds=${3:-5}
+repeat=${4:-1}
 
 if ! command -v qqwing >/dev/null 2>&1; then
   echo "qqwing is not installed (apt-get install qqwing): comparison skipped"
@@ -28,8 +31,15 @@ fi
 
 source "$(dirname "$0")/timing.sh"
 
+if ((repeat > 1)); then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  for _ in $(seq "$repeat"); do cat "$file"; done >"$scratch/collection.txt"
+  file=$scratch/collection.txt
+fi
+
 ours_wall=() ours_cpu=() theirs_wall=() theirs_cpu=()
-echo "$file: $(grep -c '^[0-9.]' "$file") puzzles, $rounds rounds"
+echo "${2:-$file} x$repeat: $(grep -c '^[0-9.]' "$file") puzzles, $rounds rounds"
 for round in $(seq "$rounds"); do
   read -r wall cpu < <(timed "$solver" --jobs 1 "${ours_extra[@]}" "$file")
   ours_wall+=("$wall") ours_cpu+=("$cpu")

@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/exit_status.h"
+#include "cli/generate_arguments.h"
 
 namespace nonagrid {
 namespace {
@@ -81,6 +82,18 @@ constexpr const char* kFooter =
     "\n"
     "Exit status: 0 every puzzle solved, 1 some puzzle unsolved, 2 a line or file could not\n"
     "be read or held no puzzle, the results could not be written, or the arguments are wrong.\n"
+    "\n"
+    "--generate N writes N puzzles in the line format, each with one solution and minimal: no\n"
+    "given can be emptied without leaving several. With --stats each is rated by this\n"
+    "program's own search, the one the window shows: \"steps=S guesses=G\", the boards it\n"
+    "showed and the digits it tried, as --stats prints them when the puzzle is solved. That\n"
+    "is the effort of this search, not a human difficulty: guesses=0 means that the last\n"
+    "digit left in a cell and the only place for a digit in a unit solve it alone.\n"
+    "  nonagrid-solve --generate 10 --seed 1 --guesses 20.. --stats\n"
+    "\n"
+    "--json writes {\"file\",\"line\",\"puzzle\",\"board\",\"solved\"} a line, and \"steps\",\n"
+    "\"guesses\" with --stats, \"solutions\", \"count_limit_reached\" with --count. File names\n"
+    "are written as messages give them, bytes that are not UTF-8 as \\xHH.\n"
     "\n"
     "--explain names cells r1c1 to r9c9 (row, then column) and boxes 1 to 9 row by row, and\n"
     "indents two spaces a guess; --number names standard input \"-\". For example:\n"
@@ -235,6 +248,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
                      "Puzzles solved at a time (default: the number of cores)")
           ->expected(0, 1)
           ->option_text("N");
+  TGenerateArguments generateArguments;
+  AddGenerateOptions(app, generateArguments, options);
   app.add_option("FILE", options.files, "Puzzle collections or grid files; - is standard input")
       ->option_text("...");
 
@@ -251,7 +266,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
   texts.formatGiven = format->count() > 0;
   texts.jobsGiven = jobs->count() > 0;
   std::string error;
-  if (!Understand(texts, options, error)) {
+  if (!Understand(texts, options, error) ||
+      !UnderstandGenerate(generateArguments, options, error)) {
     err << error << "\nRun with --help for more information.\n";
     result.exitStatus = kExitBadInput;
     return result;

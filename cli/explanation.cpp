@@ -1,106 +1,9 @@
 #include "cli/explanation.h"
 
-#include <array>
-
 #include "cli/board_text.h"
+#include "engine/fact_words.h"
 
 namespace nonagrid {
-namespace {
-
-// Cells and units are numbered 1 to 9, and counts rarely go further.
-void AppendNumber(std::string& out, int number) {
-  if (number >= 0 && number <= 9) {
-    out += static_cast<char>('0' + number);
-  } else {
-    out += std::to_string(number);
-  }
-}
-
-constexpr int kCellNameLength = 4;
-
-// "r1c1" to "r9c9" by CellIndex.
-constexpr std::array<std::array<char, kCellNameLength>, kCellCount> kCellNames = [] {
-  std::array<std::array<char, kCellNameLength>, kCellCount> names{};
-  for (int c = 1; c <= kBoardSide; ++c) {
-    for (int r = 1; r <= kBoardSide; ++r) {
-      names[CellIndex(c, r)] = {'r', static_cast<char>('0' + r), 'c', static_cast<char>('0' + c)};
-    }
-  }
-  return names;
-}();
-
-void AppendCell(std::string& out, int c, int r) {
-  out.append(kCellNames[CellIndex(c, r)].data(), kCellNameLength);
-}
-
-void AppendUnit(std::string& out, TUnitKind unit, int c, int r) {
-  switch (unit) {
-    case TUnitKind::kRow:
-      out += "row ";
-      AppendNumber(out, r);
-      break;
-    case TUnitKind::kColumn:
-      out += "column ";
-      AppendNumber(out, c);
-      break;
-    case TUnitKind::kBox:
-      out += "box ";
-      AppendNumber(out, BoxNumber(c, r));
-      break;
-  }
-}
-
-void AppendFix(std::string& out, const TFix& fix) {
-  AppendCell(out, fix.c, fix.r);
-  out += " = ";
-  out += fix.digit;
-  switch (fix.reason) {
-    case TFixReason::kLastLeft:
-      out += ": last digit left\n";
-      break;
-    case TFixReason::kOnlyPlace:
-      out += ": only place for ";
-      out += fix.digit;
-      out += " in ";
-      AppendUnit(out, fix.unit, fix.c, fix.r);
-      out += '\n';
-      break;
-    case TFixReason::kReduced:
-      out += ": left by the reduction\n";
-      break;
-  }
-}
-
-void AppendRuleBreak(std::string& out, const TRuleBreak& fault, const TBoard& board) {
-  out += "dead end";
-  switch (fault.kind) {
-    case TBreakKind::kNone:
-      break;
-    case TBreakKind::kEmptied:
-      out += ": ";
-      AppendCell(out, fault.c, fault.r);
-      out += " has no digit left";
-      break;
-    case TBreakKind::kNotADigit:
-      out += ": ";
-      AppendCell(out, fault.c, fault.r);
-      out += " holds ";
-      out += board.Cell(fault.c, fault.r);
-      out += ", not a digit 1-9";
-      break;
-    case TBreakKind::kClash:
-      out += ": ";
-      AppendCell(out, fault.c, fault.r);
-      out += " and ";
-      AppendCell(out, fault.otherC, fault.otherR);
-      out += " both hold ";
-      out += board.Cell(fault.c, fault.r);
-      break;
-  }
-  out += '\n';
-}
-
-}  // namespace
 
 TExplanation::TExplanation(const TBoard& start) : levels_(1), last_(start) {}
 
@@ -150,7 +53,10 @@ void TExplanation::Ended(bool solved, std::string& out) {
 void TExplanation::Reduced(const TBoard& board, std::string& out) {
   fixes_.clear();
   FindFixes(last_, board, fixes_);
-  for (const TFix& fix : fixes_) AppendFix(Indented(out), fix);
+  for (const TFix& fix : fixes_) {
+    AppendFixWords(Indented(out), fix);
+    out += '\n';
+  }
   levels_.back().stage = TStage::kReduced;
 }
 
@@ -159,20 +65,8 @@ void TExplanation::Chose(int c, int r, std::string& out) {
   level.c = c;
   level.r = r;
   level.stage = TStage::kTrying;
-  const std::string_view candidates = last_.Cell(c, r);
-  const int alike = CellsWithLength(last_, static_cast<int>(candidates.size()));
-  std::string& line = Indented(out);
-  line += "guess on ";
-  AppendCell(line, c, r);
-  line += " (";
-  line += candidates;
-  line += "): fewest candidates";
-  if (alike > 1) {
-    line += ", first of ";
-    AppendNumber(line, alike);
-    line += " in column order";
-  }
-  line += '\n';
+  AppendGuessWords(Indented(out), last_, c, r);
+  out += '\n';
 }
 
 void TExplanation::Tried(const TBoard& board, std::string& out) {
@@ -180,7 +74,7 @@ void TExplanation::Tried(const TBoard& board, std::string& out) {
   level.tried = board.Cell(level.c, level.r).front();
   std::string& line = Indented(out);
   line += "try ";
-  AppendCell(line, level.c, level.r);
+  AppendCellName(line, level.c, level.r);
   line += " = ";
   line += level.tried;
   line += '\n';
@@ -192,7 +86,7 @@ void TExplanation::WentBack(std::string& out) {
   TLevel& level = levels_.back();
   std::string& line = Indented(out);
   line += "back to ";
-  AppendCell(line, level.c, level.r);
+  AppendCellName(line, level.c, level.r);
   line += ": ";
   line += level.tried;
   line += " failed\n";
@@ -220,14 +114,15 @@ void TExplanation::TurnedBlack(std::string& out) {
 }
 
 void TExplanation::DeadEnd(std::string& out) {
-  AppendRuleBreak(Indented(out), FindRuleBreak(last_), last_);
+  AppendDeadEndWords(Indented(out), FindRuleBreak(last_), last_);
+  out += '\n';
 }
 
 void TExplanation::Exhausted(std::string& out) {
   const TLevel& level = levels_.back();
   std::string& line = Indented(out);
   line += "no digit left to try on ";
-  AppendCell(line, level.c, level.r);
+  AppendCellName(line, level.c, level.r);
   line += '\n';
 }
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/reduction_facts.h"
 #include "engine/engine.h"
+#include "engine/reduction_facts.h"
 
 namespace nonagrid {
 

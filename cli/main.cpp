@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
+#include "cli/generate_command.h"
 #include "cli/solve_command.h"
 
 namespace {
@@ -29,6 +30,9 @@ int Run(int argc, char** argv) {
                              nonagrid::IsTerminal(2),
                              nonagrid::IsTerminal(1),
                              nonagrid::IsTerminal(0) ? nonagrid::EndOfInputKeys() : nullptr};
+  if (commandLine.options->generate) {
+    return nonagrid::RunGenerateCommand(*commandLine.options, console);
+  }
   return nonagrid::RunSolveCommand(*commandLine.options, console);
 }
 

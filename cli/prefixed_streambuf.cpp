@@ -15,11 +15,6 @@ TPrefixedStreambuf::TPrefixedStreambuf(std::string prefix, std::streambuf& sourc
   setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
 }
 
-void TPrefixedStreambuf::PutBack(const std::string& text) {
-  prefix_ = text + TakeUnread();
-  setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
-}
-
 std::string TPrefixedStreambuf::TakeUnread() {
   std::string unread(gptr(), egptr());
   setg(nullptr, nullptr, nullptr);

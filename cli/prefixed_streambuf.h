@@ -1,4 +1,5 @@
-// Putting back the start of a stream that cannot seek (standard input, a pipe).
+// Handing a stream that cannot seek (standard input, a pipe) what an earlier reading of it
+// took from it but did not use.
 #pragma once
 
 #include <streambuf>
@@ -16,8 +17,6 @@ class TPrefixedStreambuf : public std::streambuf {
  public:
   TPrefixedStreambuf(std::string prefix, std::streambuf& source);
 
-  // Puts text in front of what is still unread, as if it had not been read yet.
-  void PutBack(const std::string& text);
   // What this buffer took from source but has not yet given; it no longer holds it.
   std::string TakeUnread();
 

@@ -10,8 +10,6 @@
 
 #include "cli/printable_name.h"
 #include "cli/standard_output_file.h"
-#include "puzzle_file/grid_file_detect.h"
-#include "puzzle_file/read_puzzle_file.h"
 
 namespace nonagrid {
 namespace {
@@ -71,8 +69,8 @@ TPuzzleSource::~TPuzzleSource() = default;
 
 bool TPuzzleSource::Next(TSourcePuzzle& puzzle) {
   for (;;) {
-    if (collection_) {
-      if (NextCollectionPuzzle(puzzle)) {
+    if (reader_) {
+      if (NextOfInput(puzzle)) {
         return true;
       }
       FinishInput();
@@ -80,16 +78,12 @@ bool TPuzzleSource::Next(TSourcePuzzle& puzzle) {
     if (nextInput_ == names_.size()) {
       return false;
     }
-    const std::string& name = names_[nextInput_++];
-    if (OpenInput(name, puzzle)) {
-      return true;
-    }
+    OpenInput(names_[nextInput_++]);
   }
 }
 
-// Leaves a collection open for NextCollectionPuzzle; true when the input was a grid file
-// and puzzle holds its puzzle.
-bool TPuzzleSource::OpenInput(const std::string& name, TSourcePuzzle& puzzle) {
+// Leaves the input open in reader_, unless it cannot be read at all.
+void TPuzzleSource::OpenInput(const std::string& name) {
   currentName_ = std::make_shared<const std::string>(PrintableName(name));
   const std::string& printable = *currentName_;
   puzzlesInInput_ = 0;
@@ -97,7 +91,7 @@ bool TPuzzleSource::OpenInput(const std::string& name, TSourcePuzzle& puzzle) {
   if (IsStandardOutputFile(name)) {
     ReportFault(printable + ": input file is output file");
     FinishInput();
-    return false;
+    return;
   }
   std::istream* in = &standardInput_;
   if (name != kStandardInputName) {
@@ -107,131 +101,67 @@ bool TPuzzleSource::OpenInput(const std::string& name, TSourcePuzzle& puzzle) {
     if (std::filesystem::is_directory(FilePath(name), error)) {
       ReportFault(printable + ": cannot read: " + std::generic_category().message(EISDIR));
       FinishInput();
-      return false;
+      return;
     }
     errno = 0;
     file_ = std::make_unique<std::ifstream>(FilePath(name), std::ios::binary);
     if (!file_->is_open()) {
       ReportFault(printable + ": cannot open: " + ErrnoText() + CountHint(name));
       FinishInput();
-      return false;
+      return;
     }
     in = file_.get();
   }
-
-  // Every input is read through one buffer, which gives back what was read to tell a grid
-  // file from a collection, and keeps what standard input holds beyond a Ctrl-Z for the
-  // next time it is named.
+  // Standard input keeps what a grid file left beyond its Ctrl-Z for the next time it is
+  // named.
   const bool standardInput = name == kStandardInputName;
   input_ = std::make_unique<TPrefixedStreambuf>(
       standardInput ? std::exchange(standardInputLeft_, {}) : std::string(), *in->rdbuf());
-  if (IsGridFile()) {
-    const bool read = ReadGridFile(puzzle);
-    FinishInput();
-    return read;
-  }
-  if (input_ && !OpenCollection()) {
-    ReportFault(printable + ": not a text file");
-    FinishInput();
-  }
-  return false;
+  reader_ = std::make_unique<TPuzzleReader>(*input_, format_);
 }
 
-// Reads what it takes to tell and puts it back. A read error is reported, and ends the
-// input.
-bool TPuzzleSource::IsGridFile() {
-  if (format_ != TTextFormat::kAuto) {
-    return format_ == TTextFormat::kGrid;
-  }
-  std::istream stream(input_.get());
-  const TGridFileLook look = LookForGridFile(stream);
-  if (stream.bad()) {
-    ReportReadError();
-    FinishInput();
-    return false;
-  }
-  input_->PutBack(look.seen);
-  return look.grid;
-}
-
-// False, opening nothing, when the start of the input is evidently no text. Only what is at
-// hand is looked at, so that a terminal or a slow pipe is never waited on.
-bool TPuzzleSource::OpenCollection() {
-  std::string start;
-  while (start.size() < kTextCheckLength && input_->in_avail() > 0) {
-    start.push_back(std::streambuf::traits_type::to_char_type(input_->sbumpc()));
-  }
-  input_->PutBack(start);
-  if (!LooksLikeText(start)) {
-    return false;
-  }
-  collection_ = std::make_unique<TCollectionLineReader>(*input_);
-  puzzles_ = std::make_unique<TTextPuzzleReader>(format_);
-  lineNumber_ = 0;
-  return true;
-}
-
-bool TPuzzleSource::ReadGridFile(TSourcePuzzle& puzzle) {
-  std::istream in(input_.get());
-  TPuzzleReadResult grid = ReadPuzzleStream(in);
-  if (!grid.ok()) {
-    ReportFault(*currentName_ + ": " + grid.ErrorText());
-    return false;
-  }
-  if (ZerosForEmptyCells(grid.texts)) {
-    report_(*currentName_ + ": 0 read as an empty cell");
-  }
-  puzzle.board = BoardFromCellTexts(grid.texts);
-  puzzle.file = currentName_;
-  puzzle.line = 1;
-  return true;
-}
-
-bool TPuzzleSource::InputAtHand() const { return collection_ && collection_->InputAtHand(); }
+bool TPuzzleSource::InputAtHand() const { return reader_ && reader_->InputAtHand(); }
 
 std::uint64_t TPuzzleSource::BytesRead() const {
-  return finishedBytes_ + (collection_ ? collection_->BytesRead() : 0);
+  return finishedBytes_ + (reader_ ? reader_->BytesRead() : 0);
 }
 
-bool TPuzzleSource::NextCollectionPuzzle(TSourcePuzzle& puzzle) {
+// The next puzzle of the input, reporting the faults and notes before it.
+bool TPuzzleSource::NextOfInput(TSourcePuzzle& puzzle) {
   errno = 0;
-  while (!TakeCollectionPuzzle(puzzle)) {
-    if (!collection_->ReadLine()) {
-      // What the end of the input leaves are faults only, to be reported.
-      puzzles_->Finish();
-      TakeCollectionPuzzle(puzzle);
-      if (collection_->Failed()) {
-        ReportReadError();
-      } else if (puzzlesInInput_ == 0) {
-        ReportFault(*currentName_ + ": no puzzle");
-      }
-      return false;
+  TReadItem read;
+  bool refused = false;  // the input as a whole, or the window's grid file
+  const auto where = [&] {
+    return *currentName_ + (read.line > 0 ? ":" + std::to_string(read.line) : std::string()) + ": ";
+  };
+  while (reader_->Next(read)) {
+    switch (read.kind) {
+      case TReadKind::kPuzzle:
+        ++puzzlesInInput_;
+        puzzle.board = BoardFromCellTexts(read.Texts());
+        puzzle.file = currentName_;
+        puzzle.line = read.line;
+        return true;
+      case TReadKind::kFault:
+        refused = read.line == 0 || reader_->Format() == TTextFormat::kGrid;
+        if (!refused) ++linesSkipped_;
+        ReportFault(where() + read.message);
+        break;
+      case TReadKind::kNote:
+        report_(where() + read.message);
+        break;
     }
-    puzzles_->Take(collection_->Line(), ++lineNumber_);
   }
-  return true;
-}
-
-// The next puzzle the lines read so far hold, reporting the faults before it.
-bool TPuzzleSource::TakeCollectionPuzzle(TSourcePuzzle& puzzle) {
-  TTextPuzzle read;
-  while (puzzles_->Next(read)) {
-    if (read.read) {
-      ++puzzlesInInput_;
-      puzzle.board = BoardFromCellTexts(read.texts);
-      puzzle.file = currentName_;
-      puzzle.line = read.line;
-      return true;
-    }
-    ++linesSkipped_;
-    ReportFault(*currentName_ + ":" + std::to_string(read.line) + ": not a puzzle");
+  if (reader_->Failed()) {
+    ReportReadError();
+  } else if (puzzlesInInput_ == 0 && !refused) {
+    ReportFault(*currentName_ + ": no puzzle");
   }
   return false;
 }
 
 void TPuzzleSource::FinishInput() {
-  puzzles_.reset();
-  collection_.reset();
+  reader_.reset();
   if (input_ && names_[nextInput_ - 1] == kStandardInputName) {
     standardInputLeft_ = input_->TakeUnread();
   }

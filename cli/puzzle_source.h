@@ -13,9 +13,8 @@
 
 #include "cli/prefixed_streambuf.h"
 #include "engine/board.h"
-#include "puzzle_file/collection_line_reader.h"
+#include "puzzle_file/puzzle_reader.h"
 #include "puzzle_file/text_format.h"
-#include "puzzle_file/text_puzzle_reader.h"
 
 namespace nonagrid {
 
@@ -31,20 +30,17 @@ struct TSourcePuzzle {
   std::int64_t line = 0;  // the line it begins on, from 1; 1 for a grid file
 };
 
-// Reads the inputs in turn. An input that holds one grid of 9 lines of 9 spaces or digits and
-// nothing after it but blank lines is a grid file and gives one puzzle (read with
-// ReadPuzzleStream, by the grid file's own rules, except that in a grid without a space a 0
-// is an empty cell); any other input is a collection in one of the text formats
-// TTextPuzzleReader knows, each line ended by LF, CR LF or CR. A format set with SetFormat
-// decides instead. Standard input may be named more than once: each time it is read on
-// where the last one stopped.
+// Reads the inputs in turn, each with a TPuzzleReader: in the format its opening tells, or
+// the one set with SetFormat. Standard input may be named more than once: each time it is
+// read on where the last one stopped.
 // Faults are reported through report, one line each without its line end, and the reading
 // goes on with the next line or input; NAME has its control characters escaped:
-//   "NAME:LINE: not a puzzle"      a collection line, or a grid from that line on, that
-//                                  could not be read
-//   "NAME: no puzzle"              a collection read to its end that held no puzzle
-//   "NAME: not a text file"        an input whose first 4 KB at hand hold a NUL byte
-//   "NAME: <message>"              a grid file the reader refused
+//   "NAME:LINE: not a puzzle (WANTED)"  a line, or a grid from that line on, that could not
+//                                  be read, and what was wanted there
+//   "NAME:ROW: <Load's message> (DETAIL)"  the window's grid file, refused at that row
+//   "NAME: no puzzle"              an input read to its end that held no puzzle
+//   "NAME: not a text file"        an input whose opening holds a NUL byte
+//   "NAME: JSON is not read (...)" a JSON file, refused as a whole
 //   "NAME: input file is output file"  the file standard output goes to, left unread
 //   "NAME: cannot open: <reason>"  and "NAME: cannot read: <reason>"
 // and one note that is no fault:
@@ -81,12 +77,8 @@ class TPuzzleSource {
   std::optional<std::uint64_t> TotalBytes() const { return totalBytes_; }
 
  private:
-  bool OpenInput(const std::string& name, TSourcePuzzle& puzzle);
-  bool IsGridFile();
-  bool ReadGridFile(TSourcePuzzle& puzzle);
-  bool OpenCollection();
-  bool NextCollectionPuzzle(TSourcePuzzle& puzzle);
-  bool TakeCollectionPuzzle(TSourcePuzzle& puzzle);
+  void OpenInput(const std::string& name);
+  bool NextOfInput(TSourcePuzzle& puzzle);
   void FinishInput();
   void ReportFault(const std::string& message);
   void ReportReadError();
@@ -100,10 +92,8 @@ class TPuzzleSource {
   std::shared_ptr<const std::string> currentName_;
   std::unique_ptr<std::ifstream> file_;
   std::unique_ptr<TPrefixedStreambuf> input_;
-  std::unique_ptr<TCollectionLineReader> collection_;
   TTextFormat format_ = TTextFormat::kAuto;
-  std::unique_ptr<TTextPuzzleReader> puzzles_;
-  std::int64_t lineNumber_ = 0;
+  std::unique_ptr<TPuzzleReader> reader_;
   std::int64_t puzzlesInInput_ = 0;
   std::string standardInputLeft_;  // read from standard input beyond the grid file it held
 

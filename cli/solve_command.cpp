@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "cli/exit_status.h"
+#include "cli/json_result.h"
 #include "cli/ordered_runner.h"
 #include "cli/progress_display.h"
 #include "cli/puzzle_source.h"
@@ -64,10 +65,11 @@ class TPuzzlePlaces {
   void Add(std::shared_ptr<const std::string> file, std::int64_t line) {
     places_.push_back({std::move(file), line});
   }
-  // "FILE:LINE: " of the oldest puzzle added and not yet taken.
-  std::string TakeOldest() {
+  // "FILE:LINE: " of the oldest puzzle added and not yet taken; for JSON, its fields.
+  std::string TakeOldest(bool json) {
     const TPlace place = std::move(places_.front());
     places_.pop_front();
+    if (json) return JsonPlaceFields(*place.file, place.line);
     return *place.file + ':' + std::to_string(place.line) + ": ";
   }
 
@@ -130,7 +132,7 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     }
     task.board = std::move(puzzle.board);
     task.mark = source.BytesRead();
-    if (options.number) {
+    if (options.number || options.output.json) {
       places.Add(std::move(puzzle.file), puzzle.line);
     }
     return true;
@@ -152,8 +154,11 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
     }
   };
   tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t) {
-    if (options.number) {
-      solved.text.insert(solved.resultLine, places.TakeOldest());
+    if (options.output.json) {
+      // After the object's opening brace.
+      solved.text.insert(solved.resultLine + 1, places.TakeOldest(true));
+    } else if (options.number) {
+      solved.text.insert(solved.resultLine, places.TakeOldest(false));
     }
     writer.Write(solved.text);
     ++totals.puzzles;

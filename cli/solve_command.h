@@ -2,10 +2,12 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/generate_options.h"
 #include "cli/solve_puzzle.h"
 #include "puzzle_file/text_format.h"
 
@@ -17,6 +19,7 @@ struct TSolveOptions {
   std::vector<std::string> files;  // none, or "-", for standard input
   TTextFormat format = TTextFormat::kAuto;
   bool number = false;  // each result line starts with "NAME:LINE: ", where its puzzle begins
+  std::optional<TGenerateOptions> generate;  // set when puzzles are made rather than read
 };
 
 struct TConsole {

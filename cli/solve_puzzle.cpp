@@ -1,5 +1,8 @@
 #include "cli/solve_puzzle.h"
 
+#include <algorithm>
+
+#include "cli/json_result.h"
 #include "cli/recording_view.h"
 #include "cli/result_line.h"
 #include "engine/count_solutions.h"
@@ -52,20 +55,52 @@ TResultFacts Untraced(const TBoard& board, TPuzzleOutput* output) {
   return facts;
 }
 
-// The count runs apart from the search that is shown, which it leaves exactly as it is.
-TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
-  TSolvedPuzzle result;
-  TResultFacts facts = options.trace || options.explain
-                           ? Watched(board, options, output, result.text)
-                           : Untraced(board, output);
+// Counted up to limit, at most options.countLimit shown.
+void KeepCount(TResultFacts& facts, std::int64_t found, const TOutputOptions& options) {
   if (options.countLimit > 0) {
-    TStopTicker ticker(output);
-    facts.solutions = CountSolutions(board, options.countLimit, nullptr, &ticker);
+    facts.solutions = std::min(found, options.countLimit);
     facts.countLimit = options.countLimit;
   }
+}
+
+// A search with one solution ends on it, so where the result line shows no more than the
+// last board, a count to two says all it would. The search runs for the rest: its steps,
+// its trace, and the board it ends on with no solution or with several.
+TResultFacts Facts(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output,
+                   std::string& text) {
+  TStopTicker ticker(output);
+  if (options.trace || options.explain || options.stats) {
+    TResultFacts facts = options.trace || options.explain ? Watched(board, options, output, text)
+                                                          : Untraced(board, output);
+    if (options.countLimit > 0) {
+      KeepCount(facts, CountSolutions(board, options.countLimit, nullptr, &ticker), options);
+    }
+    return facts;
+  }
+  TBoard solution;
+  const std::int64_t found =
+      CountSolutions(board, std::max<std::int64_t>(options.countLimit, 2), &solution, &ticker);
+  TResultFacts facts;
+  if (found == 1) {
+    facts.solved = true;
+    facts.lastBoard = solution;
+  } else {
+    facts = Untraced(board, output);
+  }
+  KeepCount(facts, found, options);
+  return facts;
+}
+
+TSolvedPuzzle Solved(const TBoard& board, const TOutputOptions& options, TPuzzleOutput* output) {
+  TSolvedPuzzle result;
+  TResultFacts facts = Facts(board, options, output, result.text);
   result.solved = facts.solved;
   result.resultLine = result.text.size();
-  AppendResultLine(result.text, facts, options.stats);
+  if (options.json) {
+    AppendJsonResult(result.text, board, facts, options.stats);
+  } else {
+    AppendResultLine(result.text, facts, options.stats);
+  }
   if (output != nullptr) {
     // The rest of a handed-over trace sits in a string made for a whole part; results wait
     // by the thousand, so each keeps only what it needs.

@@ -16,6 +16,7 @@ struct TOutputOptions {
   // Above 0: the solutions are counted, up to this many, and put on the result line.
   std::int64_t countLimit = 0;
   bool explain = false;  // the search in words before the result line, after any trace
+  bool json = false;     // the result as a JSON object instead of the result line
 };
 
 struct TSolvedPuzzle {

@@ -1,11 +1,10 @@
-// A search of its own, made for counting, on the board of the search nobody watches: it
-// narrows by elimination and hidden singles until neither changes anything, and guesses on
-// the cell the searches guess on.
+// The companion's count and puzzle making go through here, so the counter behind it can
+// change without them.
 #include "engine/count_solutions.h"
 
 #include <string_view>
 
-#include "engine/unwatched_board.h"
+#include "engine/band_count.h"
 
 namespace nonagrid {
 namespace {
@@ -23,47 +22,35 @@ TDigitSet DigitsOf(std::string_view cell) {
   return digits;
 }
 
-// Narrows as far as the search nobody watches does, and on until the hidden-single pass
-// fixes nothing more; false on a contradiction.
-bool Narrow(TUnwatchedBoard& board) {
-  for (;;) {
-    if (!board.EliminateUnlessContradictory()) return false;
-    board.FixHiddenSingles();
-    // A clash the pass made leaves a fixed cell to propagate, and elimination reports it.
-    if (board.Settled()) return true;
-  }
-}
-
-// board has been narrowed; adds its solutions to found, stopping at limit. With no open
-// cell, every cell is fixed and no two peers hold one digit: a complete grid.
-void CountFrom(const TUnwatchedBoard& board, std::int64_t limit, std::int64_t& found, TBoard* first,
-               TSearchTicker* ticker) {
-  const int index = board.ChooseIndex();
-  if (index < 0) {
-    if (found++ == 0 && first != nullptr) first->SetDigitSets(board.Sets());
-    return;
-  }
-  for (TDigitSet left = board.Sets()[index]; left != 0 && found < limit;
-       left &= static_cast<TDigitSet>(left - 1)) {
-    if (ticker != nullptr) ticker->Tick();
-    TUnwatchedBoard guess = board;
-    guess.Fix(index, static_cast<TDigitSet>(left & -left));
-    if (Narrow(guess)) CountFrom(guess, limit, found, first, ticker);
-  }
-}
-
 }  // namespace
+
+bool CountableSets(const TBoard& board, TDigitSets& sets) {
+  if (board.HoldsDigitSets()) {
+    // The string of a set is its digits in order; only a lone 0 leaves a cell no digit.
+    constexpr TDigitSet kOneToNine = 0x3fe;
+    sets = board.DigitSets();
+    bool digitsEverywhere = true;
+    for (int index = 0; index < kCellCount; ++index) {
+      sets[index] &= kOneToNine;
+      digitsEverywhere = digitsEverywhere && sets[index] != 0;
+    }
+    return digitsEverywhere;
+  }
+  sets = {};
+  for (int index = 0; index < kCellCount; ++index) {
+    sets[index] = DigitsOf(board.At(index));
+    if (sets[index] == 0) return false;
+  }
+  return true;
+}
 
 std::int64_t CountSolutions(const TBoard& board, std::int64_t limit, TBoard* first,
                             TSearchTicker* ticker) {
-  TDigitSets sets{};
-  for (int index = 0; index < kCellCount; ++index) {
-    sets[index] = DigitsOf(board.At(index));
-    if (sets[index] == 0) return 0;
-  }
-  TUnwatchedBoard start(sets);
-  std::int64_t found = 0;
-  if (Narrow(start)) CountFrom(start, limit, found, first, ticker);
+  TDigitSets sets;
+  if (!CountableSets(board, sets)) return 0;
+  TDigitSets solution;
+  const std::int64_t found = CountByBands(sets, limit, first ? &solution : nullptr, ticker);
+  if (found > 0 && first != nullptr) first->SetDigitSets(solution);
   return found;
 }
 

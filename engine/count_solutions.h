@@ -20,4 +20,7 @@ namespace nonagrid {
 std::int64_t CountSolutions(const TBoard& board, std::int64_t limit, TBoard* first = nullptr,
                             TSearchTicker* ticker = nullptr);
 
+// The candidates 1-9 of every cell, as the count takes them; false when a cell has none.
+bool CountableSets(const TBoard& board, TDigitSets& sets);
+
 }  // namespace nonagrid

@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the collection reader (the line splitter and the format reader
-// together, as the companion reads a file) and checks it three ways: against the same
-// reader fed from a plain second splitting of the whole text into lines, against the same
-// bytes arriving one at a time as from a slow pipe, and by writing the first puzzle it read in
+// Feeds arbitrary bytes to the reader every caller uses (TPuzzleReader, as the companion
+// reads a file) and checks it three ways: against the same text cut into lines by a plain
+// second splitting of the whole and put together again with LF line ends, which must read
+// the same; against the same bytes arriving one at a time as from a slow pipe; and by
+// writing the first puzzle it read in
 // each format (one puzzle a line, grids, CSV, XML, library lines) and reading it back, which
 // must give that puzzle and nothing else. The first byte picks the format, so that each
 // named format is fuzzed too. Any difference, like any
@@ -16,69 +17,59 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle_file/collection_line_reader.h"
-#include "puzzle_file/text_puzzle_reader.h"
+#include "puzzle_file/puzzle_reader.h"
 #include "tests/support/trickle_buffer.h"
 
 namespace {
 
 using nonagrid::TCellTexts;
+using nonagrid::TPuzzleReader;
+using nonagrid::TReadItem;
+using nonagrid::TReadKind;
 using nonagrid::TTextFormat;
-using nonagrid::TTextPuzzle;
-using nonagrid::TTextPuzzleReader;
 
 // A puzzle read, as "LINE:" and its cells row by row, or a fault, as "LINE!".
 using TEvents = std::vector<std::string>;
 
-std::string EventText(const TTextPuzzle& puzzle) {
-  std::string text = std::to_string(puzzle.line) + (puzzle.read ? ":" : "!");
-  if (!puzzle.read) return text;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const std::string& cell = puzzle.texts[c][r];
-      if (cell != " " && (cell.size() != 1 || cell[0] < '1' || cell[0] > '9')) std::abort();
-      text += cell == " " ? '.' : cell[0];
-    }
+std::string EventText(const TReadItem& read) {
+  std::string text = std::to_string(read.line) + (read.kind == TReadKind::kPuzzle ? ":" : "!");
+  if (read.kind != TReadKind::kPuzzle || read.candidates) return text;
+  for (const char cell : read.cells) {
+    if (cell != '.' && (cell < '1' || cell > '9')) std::abort();
+    text += cell;
   }
   return text;
 }
 
-void Drain(TTextPuzzleReader& reader, TEvents& events) {
-  TTextPuzzle puzzle;
-  while (reader.Next(puzzle)) events.push_back(EventText(puzzle));
-}
-
 TEvents ReadStream(std::streambuf& source, TTextFormat format) {
-  nonagrid::TCollectionLineReader lines(source);
-  TTextPuzzleReader reader(format);
+  TPuzzleReader reader(source, format);
   TEvents events;
-  for (std::int64_t number = 1; lines.ReadLine(); ++number) {
-    reader.Take(lines.Line(), number);
-    Drain(reader, events);
+  TReadItem read;
+  while (reader.Next(read)) {
+    if (read.kind != TReadKind::kNote) events.push_back(EventText(read));
   }
-  reader.Finish();
-  Drain(reader, events);
   return events;
 }
 
-// The whole text cut at every LF, CR LF or lone CR; the last line needs no line end.
-TEvents ReadSplit(std::string_view bytes, TTextFormat format) {
-  TTextPuzzleReader reader(format);
-  TEvents events;
-  std::int64_t number = 0;
+TEvents ReadText(std::string_view bytes, TTextFormat format) {
+  std::stringbuf source{std::string(bytes)};
+  return ReadStream(source, format);
+}
+
+// The whole text cut at every LF, CR LF or lone CR, however long its lines, and joined again
+// with LFs.
+std::string WithLfLineEnds(std::string_view bytes) {
+  std::string text;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = bytes.substr(start, end - start);
-    reader.Take(line.substr(0, nonagrid::TCollectionLineReader::kKeptLength), ++number);
-    Drain(reader, events);
+    text += bytes.substr(start, end - start);
+    if (end < bytes.size()) text += '\n';
     const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
     start = end + (crlf ? 2 : 1);
   }
-  reader.Finish();
-  Drain(reader, events);
-  return events;
+  return text;
 }
 
 // The cells of an event "LINE:CELLS".
@@ -152,7 +143,7 @@ void CheckRoundTrip(const std::string& cells) {
     if (format == TTextFormat::kAuto) continue;
     for (const TTextFormat reading : {TTextFormat::kAuto, format}) {
       const std::string text = Written(cells, format);
-      const TEvents events = ReadSplit(text, reading);
+      const TEvents events = ReadText(text, reading);
       if (events.size() != 1 || events[0].find(':') == std::string::npos ||
           CellsOf(events[0]) != cells) {
         std::abort();
@@ -171,12 +162,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::stringbuf whole{std::string(bytes)};
   const TEvents streamed = ReadStream(whole, format);
   nonagrid::test::TTrickleBuffer trickle{std::string(bytes)};
-  if (ReadStream(trickle, format) != streamed || ReadSplit(bytes, format) != streamed) {
+  if (ReadStream(trickle, format) != streamed ||
+      ReadText(WithLfLineEnds(bytes), format) != streamed) {
     std::abort();
   }
   // One puzzle an input is enough: the next input brings others.
   for (const std::string& event : streamed) {
-    if (event.find(':') != std::string::npos) {
+    if (event.find(':') != std::string::npos && event.size() > 81) {
       CheckRoundTrip(CellsOf(event));
       break;
     }

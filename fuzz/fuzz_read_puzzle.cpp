@@ -38,6 +38,7 @@ std::vector<std::string> FirstNineLines(std::string_view bytes) {
 
 TPuzzleReadResult ExpectedResult(std::string_view bytes) {
   TPuzzleReadResult expected;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   const std::vector<std::string> lines = FirstNineLines(bytes);
   for (int r = 1; r <= 9; ++r) {
     const std::string& line = lines[r - 1];
@@ -54,7 +55,10 @@ TPuzzleReadResult ExpectedResult(std::string_view bytes) {
     }
   }
   for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) expected.texts[c - 1][r - 1] = lines[r - 1].substr(c - 1, 1);
+    for (int c = 1; c <= 9; ++c) {
+      const char ch = lines[r - 1][c - 1];
+      expected.texts[c - 1][r - 1] = ch == '0' ? " " : std::string(1, ch);
+    }
   }
   expected.error = TFileError::kNone;
   return expected;

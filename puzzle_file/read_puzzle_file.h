@@ -1,7 +1,9 @@
 // Reading the puzzle grid file: 9 lines of 9 characters, one line per row and one
-// character per cell, a space for an empty cell and a digit 0-9 for a given. No header, one
-// byte per character. Reading accepts LF, CR LF or a lone CR as line end, stops at a Ctrl-Z
-// byte (0x1A) and ignores everything after the 9th line.
+// character per cell, a space for an empty cell and a digit 1-9 for a given. One byte per
+// character; a byte order mark at the start is skipped. A 0 reads as an empty cell: the
+// window cannot type one, so a file's 0 was written elsewhere for an empty cell, and as a
+// given it would make the puzzle unsolvable. Reading accepts LF, CR LF or a lone CR as line
+// end, stops at a Ctrl-Z byte (0x1A) and ignores everything after the 9th line.
 #pragma once
 
 #include <istream>

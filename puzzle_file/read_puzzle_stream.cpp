@@ -7,6 +7,7 @@
 
 #include "puzzle_file/puzzle_format.h"
 #include "puzzle_file/read_puzzle_file.h"
+#include "puzzle_file/window_row.h"
 
 namespace nonagrid {
 namespace {
@@ -43,6 +44,17 @@ void SkipLineEnd(std::istream& in) {
   if (Traits::eq_int_type(in.peek(), Traits::to_int_type('\n'))) in.get();
 }
 
+// Takes a byte order mark at the start; the bytes of one that turns out to be none are the
+// start of the first line.
+std::string SkipByteOrderMark(std::istream& in) {
+  std::string taken;
+  while (taken.size() < kByteOrderMark.size() &&
+         Traits::eq_int_type(in.peek(), Traits::to_int_type(kByteOrderMark[taken.size()]))) {
+    taken.push_back(Traits::to_char_type(in.get()));
+  }
+  return taken == kByteOrderMark ? std::string() : taken;
+}
+
 TPuzzleReadResult Failure(TFileError error) {
   TPuzzleReadResult result;
   result.error = error;
@@ -54,16 +66,15 @@ TPuzzleReadResult Failure(TFileError error) {
 TPuzzleReadResult ReadPuzzleStream(std::istream& in) {
   if (!in) return Failure(TFileError::kFileAccess);
   TCellTexts texts;
+  bool zero = false;  // the window tells no note of it
+  const std::string start = SkipByteOrderMark(in);
   std::string line;
   for (int r = 1; r <= kPuzzleRows; ++r) {
     if (r > 1) SkipLineEnd(in);
     if (!ReadLineHead(in, line)) return Failure(TFileError::kFileAccess);
-    if (line.size() != kPuzzleColumns) return Failure(TFileError::kFileFormat);
-    for (int c = 1; c <= kPuzzleColumns; ++c) {
-      const char ch = line[c - 1];
-      if (!IsCellCharacter(ch)) return Failure(TFileError::kInvalidCharacter);
-      texts[c - 1][r - 1] = std::string(1, ch);
-    }
+    if (r == 1) line.insert(0, start);
+    const TFileError error = ReadWindowRow(line, r, texts, zero);
+    if (error != TFileError::kNone) return Failure(error);
   }
   TPuzzleReadResult result;
   result.error = TFileError::kNone;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,13 +46,20 @@ std::string ClaimTemporaryName(const std::function<bool(const std::string&)>& cl
 }
 
 // The new contents, in a file of the held folder that takes the target's name only once it
-// is complete, and is removed if it never does. It is unnamed (O_TMPFILE) where the file
-// system allows, so that nothing is left behind even if the process is killed meanwhile.
+// is complete, and is removed if it never does. Unnamed (O_TMPFILE) where the file system
+// allows, so that nothing is left behind even if the process is killed meanwhile; otherwise,
+// or when asked, under a temporary name of its own.
 class TNewFile {
  public:
-  explicit TNewFile(int folder)
-      : folder_(folder), file_(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)) {
-    if (file_.get() < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) CreateNamed();
+  enum TKind { kUnnamedWherePossible, kNamed };
+
+  TNewFile(int folder, TKind kind) : folder_(folder) {
+    if (kind == kUnnamedWherePossible) {
+      file_ = TScopedFd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    }
+    // File systems without unnamed files say so in several ways (EOPNOTSUPP, EISDIR,
+    // EINVAL); one that refuses files altogether refuses the named one as well.
+    if (file_.get() < 0) CreateNamed();
   }
   ~TNewFile() {
     if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
@@ -60,6 +68,8 @@ class TNewFile {
   TNewFile& operator=(const TNewFile&) = delete;
 
   int fd() const { return file_.get(); }
+  // An unnamed file that could not be given a name to rename, with everything else fine.
+  bool unnameable() const { return unnameable_; }
 
   // Renames the file over target, whatever is there now: a link swapped in is replaced,
   // not followed.
@@ -80,18 +90,20 @@ class TNewFile {
   }
 
   // linkat takes an unnamed file's own descriptor only with CAP_DAC_READ_SEARCH; its entry
-  // in /proc stands for it.
+  // in /proc stands for it, where /proc is mounted.
   bool Link() {
     const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
     name_ = ClaimTemporaryName([&](const std::string& name) {
       return ::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
     });
-    return !name_.empty();
+    unnameable_ = name_.empty();
+    return !unnameable_;
   }
 
   int folder_;
   TScopedFd file_;
   std::string name_;  // while the file has a name of its own in the folder
+  bool unnameable_ = false;
 };
 
 bool WriteAll(int fd, const std::string& contents) {
@@ -112,15 +124,37 @@ bool MayReplace(const TSaveTarget& target) {
                                        AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// Writing past the file size limit raises SIGXFSZ, which ends a process that does not
+// ignore it, the window and its grid with it: contents the limit would cut short are
+// refused before anything is written.
+bool WithinFileSizeLimit(std::string::size_type size) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+         size <= limit.rlim_cur;
+}
+
+bool WriteAndReplace(const TSaveTarget& target, const std::string& contents, TNewFile& file) {
+  return file.fd() >= 0 && WriteAll(file.fd(), contents) &&
+         (!target.exists || ::fchmod(file.fd(), target.mode) == 0) && ::fsync(file.fd()) == 0 &&
+         file.Replace(target.name);
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& contents) {
   const std::optional<TSaveTarget> target = FindSaveTarget(path);
-  if (!target || !MayReplace(*target)) return false;
-  TNewFile file(target->folder.get());
-  return file.fd() >= 0 && WriteAll(file.fd(), contents) &&
-         (!target->exists || ::fchmod(file.fd(), target->mode) == 0) && ::fsync(file.fd()) == 0 &&
-         file.Replace(target->name);
+  if (!target || !MayReplace(*target) || !WithinFileSizeLimit(contents.size())) return false;
+  TNewFile unnamed(target->folder.get(), TNewFile::kUnnamedWherePossible);
+  if (WriteAndReplace(*target, contents, unnamed)) return true;
+  if (!unnamed.unnameable()) return false;
+  TNewFile named(target->folder.get(), TNewFile::kNamed);
+  return WriteAndReplace(*target, contents, named);
+}
+
+TSaveName LookUpSaveName(const std::string& path) {
+  const std::optional<TSaveTarget> target = FindSaveTarget(path);
+  if (!target) return TSaveName::kRefused;
+  return target->exists || target->linked ? TSaveName::kTaken : TSaveName::kNew;
 }
 
 }  // namespace nonagrid

@@ -37,4 +37,11 @@ bool ReplaceFile(const std::string& path, const std::string& contents) {
   return file.commit();
 }
 
+TSaveName LookUpSaveName(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (!IsReplaceable(name)) return TSaveName::kRefused;
+  const QFileInfo existing(name);
+  return existing.exists() || existing.isSymLink() ? TSaveName::kTaken : TSaveName::kNew;
+}
+
 }  // namespace nonagrid

@@ -13,7 +13,8 @@ struct TSaveTarget {
   TScopedFd folder;  // the folder the file is saved in, held open (O_PATH)
   std::string name;  // the file's name in that folder
   bool exists = false;
-  mode_t mode = 0;  // the permission bits of the existing file
+  mode_t mode = 0;      // the permission bits of the existing file
+  bool linked = false;  // the chosen name is a link, which a save writes through
 };
 
 // Walks path one name at a time the way the kernel would, each step relative to the folder

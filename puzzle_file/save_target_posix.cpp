@@ -76,15 +76,18 @@ class TWalk {
       TScopedFd entry = OpenPath(folder_.get(), name.c_str(), O_NOFOLLOW);
       struct stat status {};
       if (entry.get() < 0) {
-        if (last && errno == ENOENT) return TSaveTarget{std::move(folder_), name, false, 0};
+        if (last && errno == ENOENT) {
+          return TSaveTarget{std::move(folder_), name, false, 0, linked_};
+        }
         return std::nullopt;
       }
       if (::fstat(entry.get(), &status) != 0) return std::nullopt;
       if (S_ISLNK(status.st_mode)) {
+        linked_ = linked_ || last;
         if (!Follow(entry.get(), status)) return std::nullopt;
       } else if (last) {
         if (!S_ISREG(status.st_mode)) return std::nullopt;
-        return TSaveTarget{std::move(folder_), name, true, status.st_mode & 0777};
+        return TSaveTarget{std::move(folder_), name, true, status.st_mode & 0777, linked_};
       } else if (S_ISDIR(status.st_mode)) {
         folder_ = std::move(entry);
       } else {
@@ -108,6 +111,7 @@ class TWalk {
   TScopedFd folder_;
   std::vector<std::string> names_;
   int links_ = 0;
+  bool linked_ = false;
 };
 
 }  // namespace

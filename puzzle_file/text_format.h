@@ -2,22 +2,20 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace nonagrid {
 
 enum class TTextFormat {
-  kAuto,        // told by the content: a grid file when it holds one grid alone, else any of the
-                // others
-  kGrid,        // the window's grid file: 9 lines of 9 spaces or digits, 0 a given
+  kAuto,        // told once from the opening (docs/formats.md)
+  kGrid,        // the window's grid file: 9 lines of 9 spaces or digits, read as Load reads it
   kLine,        // one puzzle a line, 81 characters row by row
-  kRows,        // grids of nine lines of nine, each after a title line or a blank line
+  kRows,        // grids of nine lines of nine, after titles, blank lines or nothing
   kSdk,         // the rows of a .sdk file, after '#' header lines and a "[Puzzle]" line; the
                 // sections after it ([State], [PencilMarks], [Colours]) are skipped
   kSs,          // framed rows as Simple Sudoku writes them: |.3.|4..|...|; a progress grid or
                 // a grid of candidates after the puzzle is skipped
-  kBoxed,       // rows with spaces between the cells: | . . 3 | . 2 . | 6 . . |
+  kBoxed,       // rows with spaces and bars between the cells: | . . 3 | . 2 . | 6 . . |
   kSpaced,      // rows of cells between spaces or tabs: 0 0 3 0 2 0 6 0 0
   kCommas,      // rows of cells between commas: 0,0,3,0,2,0,6,0,0
   kCsv,         // a CSV line, its first field of 81 cells the puzzle, after a header line
@@ -44,14 +42,5 @@ inline constexpr std::array<TTextFormatName, 12> kTextFormatNames{{
     {"opensudoku", TTextFormat::kOpenSudoku},
     {"hodoku", TTextFormat::kHodoku},
 }};
-
-// How much of the start of an input is looked at to tell a text from other files.
-inline constexpr std::size_t kTextCheckLength = 4096;
-
-// False when start holds a NUL byte, which no text file does: the input is a program, an
-// image or the like.
-constexpr bool LooksLikeText(std::string_view start) {
-  return start.find('\0') == std::string_view::npos;
-}
 
 }  // namespace nonagrid

@@ -19,8 +19,8 @@ struct TPuzzleWriteResult {
   std::string ErrorText() const { return FileErrorText(error, row, column); }
 };
 
-// Replaces the file at path (UTF-8) with the grid, atomically, as ReplaceFile does
-// (replace_file.h): the old file survives any failure untouched and no temporary file is left
+// Replaces the file at path (its bytes; UTF-8 on Windows) with the grid, atomically, as ReplaceFile
+// does (replace_file.h): the old file survives any failure untouched and no temporary file is left
 // behind; a symbolic link replaces the file it leads to, and a link another user planted in
 // a shared sticky folder is refused. A grid with a cell that is not exactly one space or one
 // digit 0-9 is refused before the disk is touched, with kUnsaveableCell and the first such

@@ -19,6 +19,8 @@ inline const QColor kGuessInk(255, 0, 0);
 inline const QColor kDeadEndGround(250, 222, 214);
 inline const QColor kDeadEndHatch(196, 84, 60);
 inline const QColor kFocusMark(20, 100, 220);
+// A given that breaks the rules, framed after a search that found no solution.
+inline const QColor kBrokenRule(214, 40, 40);
 inline const QColor kSpeedTrack(150, 156, 166);
 
 }  // namespace nonagrid

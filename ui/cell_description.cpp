@@ -25,7 +25,10 @@ QString CellDescription(const TCellEdit& cell) {
   if (text == QLatin1String(" ")) return QStringLiteral("empty");
   if (text.size() != 1) return QStringLiteral("holds ") + text;
   if (cell.ShowsGuess()) return QStringLiteral("guessing ") + text;
-  if (cell.ShowsGivenDigit()) return QStringLiteral("given ") + text;
+  if (cell.ShowsGivenDigit()) {
+    return QStringLiteral("given ") + text +
+           (cell.ShowsBroken() ? QStringLiteral(", against the rules") : QString());
+  }
   return text + QStringLiteral(" written by the search");
 }
 

@@ -7,8 +7,9 @@ namespace nonagrid {
 
 class TCellEdit;
 
-// "given 7", "4 written by the search", "guessing 6", "candidates 2 6 8", "no digit left",
-// "empty", or "holds" and a text that is no single character.
+// "given 7" ("given 7, against the rules" when framed as breaking them), "4 written by the
+// search", "guessing 6", "candidates 2 6 8", "no digit left", "empty", or "holds" and a text
+// that is no single character.
 QString CellDescription(const TCellEdit& cell);
 
 }  // namespace nonagrid

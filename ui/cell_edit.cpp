@@ -57,6 +57,12 @@ void TCellEdit::SetMarks(const TCellMarks& marks) {
   if (ShowsBlank()) UpdateSquare();
 }
 
+void TCellEdit::SetBroken(bool broken) {
+  if (broken_ == broken) return;
+  broken_ = broken;
+  UpdateSquare();
+}
+
 TDigitSet TCellEdit::ShownCandidates() const { return ShowsBlank() ? marks_.candidates : 0; }
 
 bool TCellEdit::ShowsDeadEnd() const { return text().isEmpty() || (ShowsBlank() && marks_.dead); }

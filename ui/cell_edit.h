@@ -40,6 +40,9 @@ class TCellEdit : public QLineEdit {
   bool ShowsGivenDigit() const;
   // Whether the cell shows a character in the guess's red ink.
   bool ShowsGuess() const;
+  // A given that breaks the rules (after a search that found no solution): framed in red.
+  void SetBroken(bool broken);
+  bool ShowsBroken() const { return broken_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -51,6 +54,7 @@ class TCellEdit : public QLineEdit {
   void UpdateSquare();
 
   bool given_ = true;
+  bool broken_ = false;
   TCellMarks marks_;
   QWidget* squarePainter_ = nullptr;
   QRect square_;

@@ -143,6 +143,17 @@ void PaintGuessCorner(QPainter& painter, const QRect& square) {
   painter.restore();
 }
 
+// A frame and a stroke across the top right corner: the broken rule shows without its red.
+void PaintBroken(QPainter& painter, const QRect& square) {
+  painter.save();
+  painter.setPen(QPen(kBrokenRule, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(square).adjusted(1, 1, -1, -1));
+  painter.drawLine(QPointF(square.right() - 8, square.top() + 1),
+                   QPointF(square.right() - 1, square.top() + 8));
+  painter.restore();
+}
+
 void PaintFocus(QPainter& painter, const QRect& square) {
   painter.save();
   painter.setPen(QPen(kFocusMark, 2));
@@ -162,6 +173,7 @@ void PaintCellSquare(QPainter& painter, const QRect& square, const TCellEdit& ce
       PaintMarks(painter, square, cell.font(), shown);
   }
   if (cell.ShowsGuess()) PaintGuessCorner(painter, square);
+  if (cell.ShowsBroken()) PaintBroken(painter, square);
   if (cell.hasFocus()) PaintFocus(painter, square);
 }
 

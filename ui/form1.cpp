@@ -49,8 +49,8 @@ TForm1::TForm1(QWidget* parent)
   CreateButtons();
   CreateSpeedControl();
   SetTabOrder();
-  CreateFileDialogs();
   CreateGridCommands();
+  CreateTimelineCommands();
 }
 
 void TForm1::CreateButtons() {

@@ -2,12 +2,21 @@
 // the speed control and the separators.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "engine/reduction_facts.h"
+#include "timeline/search_history.h"
 #include "ui/cell_edit.h"
 #include "ui/grid_board.h"
 #include "ui/instance_guard.h"
+#include "ui/pasted_puzzle.h"
+#include "ui/puzzle_maker.h"
 
 class QAction;
 class QCloseEvent;
@@ -73,8 +82,12 @@ class TForm1 : public QWidget, public TSolveView {
   void CreateSpeedControl();
   void SetTabOrder();
   bool BindCells();
-  void CreateFileDialogs();
+  // The Load and Save dialogs, made when first used: building one costs more than the rest
+  // of the window.
+  QFileDialog& OpenFileDialog();
+  QFileDialog& SaveFileDialog();
   void CreateGridCommands();
+  QMenu* CreateNewPuzzleMenu();
   void UpdateSpeedToolTip(int position);
   // Moves the window the least distance that shows it whole, frame included.
   void KeepWholeOnScreen();
@@ -90,13 +103,16 @@ class TForm1 : public QWidget, public TSolveView {
   // Runs a whole search, handling window events between its boards: while it runs, every
   // handler of the window may run inside it (docs/design.md, "The view contract").
   void StartClick();
-  // Start, Load, Save, and the grid's copy, paste and clear.
+  // Start, Load, Save, and the grid's copy, paste, clear and new puzzle.
   void EnableCommands(bool enabled);
   void LoadClick();
   // Reads the file into the grid, or shows the reader's message and keeps the grid.
   void LoadFile(const QString& path);
   // The puzzle becomes the grid, in black ink, all of it the user's.
   void ShowPuzzle(const TCellTexts& texts);
+  // A puzzle read from pasted or dropped text becomes the grid; none, or one of candidates
+  // the grid cannot show, gets a message and leaves the grid alone.
+  void ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QString& noPuzzle);
   void SaveClick();
   // The grid to the clipboard as one line of 81 characters, '.' an empty cell.
   void CopyClick();
@@ -104,8 +120,35 @@ class TForm1 : public QWidget, public TSolveView {
   // without a puzzle gets a message and leaves the grid alone.
   void PasteClick();
   void ClearClick();
+  // Starts making a new puzzle whose search needs that much guessing; the menu's choices are
+  // off until it is in the grid.
+  void NewPuzzleClick(TGuessRange range);
+  // The new puzzle becomes the grid, as a loaded file does, unless a search runs.
+  void NewPuzzleMade(const TCellTexts& texts);
   // The cells' texts as UTF-8.
   TCellTexts CellTexts() const { return board_->Texts(); }
+
+  // The search as a timeline (form1_timeline.cpp): every board it showed is kept, and
+  // while it waits or after it ended any of them can be brought back on screen, each cell
+  // with its reason as a tool tip.
+  void CreateTimelineCommands();
+  // Pause holds the search in ShowBoard, handling events, until Resume or a step forward
+  // past the newest board; back, forward, first and last pause a running search first.
+  void PauseClick();
+  void BackClick();
+  void ForwardClick();
+  void FirstClick();
+  void LastClick();
+  void ShowStep(std::int64_t step);
+  // A new search, or a grid that is the user's again: the boards and the marks go.
+  void EndTimeline();
+  void WaitWhilePaused();
+  void UpdateTimelineCommands();
+  // After a search that found no solution: the givens that break the rules, marked.
+  void MarkBrokenGivens();
+  // The tool tip of a cell: the step on screen and why the cell is what it is there.
+  QString CellToolTip(TCellPlace place) const;
+  bool ShowCellToolTip(QObject* watched, QEvent* event);
 
   TCellEdits Cells{};
   QPushButton* Load = nullptr;
@@ -118,12 +161,27 @@ class TForm1 : public QWidget, public TSolveView {
   QAction* PasteAction = nullptr;
   QAction* ClearAction = nullptr;
   QMenu* GridMenu = nullptr;
+  QMenu* NewPuzzleMenu = nullptr;
+  QAction* NewPuzzleAction = nullptr;  // the menu's entry in the board's menu
+  TPuzzleMaker* maker_ = nullptr;
+  QAction* StepAction = nullptr;  // says which step is on screen, and is never triggered
+  QAction* PauseAction = nullptr;
+  QAction* BackAction = nullptr;
+  QAction* ForwardAction = nullptr;
+  QAction* FirstAction = nullptr;
+  QAction* LastAction = nullptr;
   // Reaches the cells through Cells.
   TGridBoard* board_ = nullptr;
   // From Start until the result message; the one thing that says a search runs.
   bool searching_ = false;
   // From showing until the window manager's frame is known.
   bool placing_ = false;
+  // From Start until the grid is the user's again.
+  std::unique_ptr<TSearchHistory> history_;
+  std::int64_t viewed_ = 0;  // the step on screen
+  bool paused_ = false;
+  bool stepOnce_ = false;  // let a paused search show one more board
+  std::vector<TRuleBreak> brokenGivens_;
 };
 
 }  // namespace nonagrid

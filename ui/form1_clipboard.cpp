@@ -1,5 +1,6 @@
 // Copying the grid to the clipboard, pasting a puzzle from it, and clearing the grid: from
-// the keyboard anywhere in the window, or from the board's context menu.
+// the keyboard anywhere in the window, or from the board's context menu, which offers a new
+// puzzle too (form1_new_puzzle.cpp).
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -40,6 +41,8 @@ void TForm1::CreateGridCommands() {
   GridMenu->addActions({CopyAction, PasteAction});
   GridMenu->addSeparator();
   GridMenu->addAction(ClearAction);
+  GridMenu->addSeparator();
+  GridMenu->addMenu(CreateNewPuzzleMenu());
 }
 
 void TForm1::CopyClick() {
@@ -47,13 +50,20 @@ void TForm1::CopyClick() {
 }
 
 void TForm1::PasteClick() {
-  const std::optional<TCellTexts> puzzle =
-      ReadPastedPuzzle(QGuiApplication::clipboard()->text().toStdString());
+  ShowReadPuzzle(ReadPastedPuzzle(QGuiApplication::clipboard()->text().toStdString()),
+                 QStringLiteral("The clipboard holds no puzzle"));
+}
+
+// The grid shows one digit a cell, so a puzzle of candidates would lose them.
+void TForm1::ShowReadPuzzle(const std::optional<TPastedPuzzle>& puzzle, const QString& noPuzzle) {
   if (!puzzle) {
-    ShowMessage(this, QStringLiteral("The clipboard holds no puzzle"));
-    return;
+    ShowMessage(this, noPuzzle);
+  } else if (puzzle->candidates) {
+    ShowMessage(this,
+                QStringLiteral("The puzzle lists candidates, and a cell here holds one digit"));
+  } else {
+    ShowPuzzle(puzzle->texts);
   }
-  ShowPuzzle(*puzzle);
 }
 
 void TForm1::ClearClick() {

@@ -1,12 +1,16 @@
 // The Load and Save commands.
+#include <optional>
+#include <string>
+
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include "engine/cell_texts.h"
 #include "puzzle_file/read_puzzle_file.h"
+#include "puzzle_file/replace_file.h"
 #include "puzzle_file/write_puzzle_file.h"
+#include "ui/file_system_name.h"
 #include "ui/form1.h"
 #include "ui/show_message.h"
 
@@ -22,7 +26,7 @@ QString ChooseFile(QFileDialog& dialog) {
 }  // namespace
 
 void TForm1::LoadClick() {
-  const QString path = ChooseFile(*OpenDialog1);
+  const QString path = ChooseFile(OpenFileDialog());
   if (!path.isEmpty()) LoadFile(path);
 }
 
@@ -36,19 +40,26 @@ void TForm1::LoadFile(const QString& path) {
   ShowPuzzle(result.texts);
 }
 
-void TForm1::ShowPuzzle(const TCellTexts& texts) { board_->ShowTexts(texts); }
+void TForm1::ShowPuzzle(const TCellTexts& texts) {
+  EndTimeline();
+  board_->ShowTexts(texts);
+}
 
 void TForm1::SaveClick() {
-  const QString path = ChooseFile(*SaveDialog1);
-  if (path.isEmpty()) return;
-  // A link counts as an existing file even when it leads nowhere: saving writes its target.
-  const QFileInfo chosen(path);
-  if ((chosen.exists() || chosen.isSymLink()) &&
-      !AskYesNo(this, QStringLiteral("Confirmation"),
-                QStringLiteral("Are you sure to overwrite?"))) {
+  const QString chosen = ChooseFile(SaveFileDialog());
+  if (chosen.isEmpty()) return;
+  const std::optional<std::string> path = FileSystemName(chosen);
+  const TSaveName found = path ? LookUpSaveName(*path) : TSaveName::kRefused;
+  if (found == TSaveName::kRefused) {
+    ShowMessage(this, QString::fromStdString(FileErrorText(TFileError::kFileAccess)));
     return;
   }
-  const TPuzzleWriteResult result = WritePuzzleFile(path.toUtf8().toStdString(), CellTexts());
+  // A link counts as an existing file even when it leads nowhere: saving writes its target.
+  if (found == TSaveName::kTaken && !AskYesNo(this, QStringLiteral("Confirmation"),
+                                              QStringLiteral("Are you sure to overwrite?"))) {
+    return;
+  }
+  const TPuzzleWriteResult result = WritePuzzleFile(*path, CellTexts());
   if (!result.ok()) ShowMessage(this, QString::fromStdString(result.ErrorText()));
 }
 

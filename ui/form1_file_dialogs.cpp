@@ -21,27 +21,37 @@ void CloseCompletionWithDialog(QFileDialog* dialog) {
   });
 }
 
-}  // namespace
-
 // "All files" matches every name with "*": Qt takes the pattern literally, and "*.*" would
 // hide files without an extension.
-void TForm1::CreateFileDialogs() {
-  OpenDialog1 = new QFileDialog(this);
-  OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenDialog1->setNameFilters(
-      {QStringLiteral("Input files (*.txt)"), QStringLiteral("All files (*)")});
-  CloseCompletionWithDialog(OpenDialog1);
+QFileDialog* NewFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+                           const QString& filter) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setAcceptMode(mode);
+  dialog->setNameFilters({filter, QStringLiteral("All files (*)")});
+  CloseCompletionWithDialog(dialog);
+  return dialog;
+}
 
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  SaveDialog1->setNameFilters(
-      {QStringLiteral("Output files (*.txt)"), QStringLiteral("All files (*)")});
-  SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
-  // Save asks its own question, worded as the program words it.
-  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-  CloseCompletionWithDialog(SaveDialog1);
+}  // namespace
+
+QFileDialog& TForm1::OpenFileDialog() {
+  if (OpenDialog1 == nullptr) {
+    OpenDialog1 = NewFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen,
+                                QStringLiteral("Input files (*.txt)"));
+  }
+  return *OpenDialog1;
+}
+
+QFileDialog& TForm1::SaveFileDialog() {
+  if (SaveDialog1 == nullptr) {
+    SaveDialog1 = NewFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave,
+                                QStringLiteral("Output files (*.txt)"));
+    SaveDialog1->setDefaultSuffix(QStringLiteral("txt"));
+    // Save asks its own question, worded as the program words it.
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  return *SaveDialog1;
 }
 
 }  // namespace nonagrid

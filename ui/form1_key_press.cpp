@@ -14,6 +14,7 @@ namespace nonagrid {
 // search arrive here from the event handling inside it (docs/design.md, "The view
 // contract").
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip) return ShowCellToolTip(watched, event);
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   board_->ShowPicture();
   return Edit1KeyPress(static_cast<QLineEdit*>(watched), static_cast<const QKeyEvent&>(*event));

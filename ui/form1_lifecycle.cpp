@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "ui/bring_forward.h"
 #include "ui/cell_edit.h"
 #include "ui/form1.h"
 #include "ui/instance_guard.h"
@@ -21,8 +22,11 @@ void TForm1::FormCreate(const char* guard) {
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   if (guard != nullptr && !TakeInstanceGuard(guard)) {
     ShowMessage(nullptr, QStringLiteral("Program already open"));
+    // Once the message is closed, so that the running window is what the user sees.
+    AskHolderToComeForward();
     EndProgram();
   }
+  WatchLaterStarts(this, [this] { BringForward(*this); });
   if (!BindCells()) {
     ShowMessage(nullptr, QStringLiteral("System error!"));
     EndProgram();

@@ -24,9 +24,8 @@
 // start-up; the board reaches them through that array, so everything but building is for
 // after binding. All places and points are in the window's coordinates (grid_geometry.h).
 //
-// Meant to be built on: a timeline can record, per step, the boards and colours given to
-// TakeBoard and TakeColour, replay a recorded step through them and ShowPicture, and give
-// tool tips per cell from CellAt.
+// The window's timeline (form1_timeline.cpp) is built on it: it replays a recorded step
+// through TakeBoard, TakeColour and ShowPicture, and gives each cell its tool tip.
 #pragma once
 
 #include <optional>

@@ -1,15 +1,15 @@
 #include "ui/pasted_puzzle.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <istream>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
-#include "puzzle_file/collection_line_reader.h"
-#include "puzzle_file/grid_file_detect.h"
-#include "puzzle_file/read_puzzle_file.h"
+#include "puzzle_file/file_error.h"
+#include "puzzle_file/puzzle_reader.h"
 #include "puzzle_file/text_format.h"
-#include "puzzle_file/text_puzzle_reader.h"
 
 namespace nonagrid {
 namespace {
@@ -20,42 +20,40 @@ std::string_view WithoutLeadingLineEnds(std::string_view text) {
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-std::optional<TCellTexts> FirstGrid(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  if (!LookForGridFile(in).grid) return std::nullopt;
-  in.clear();
-  in.seekg(0);
-  TPuzzleReadResult grid = ReadPuzzleStream(in);
-  if (!grid.ok()) return std::nullopt;
-  ZerosForEmptyCells(grid.texts);
-  return grid.texts;
-}
-
-std::optional<TCellTexts> FirstOfCollection(std::string_view text) {
-  std::stringbuf source{std::string(text)};
-  TCollectionLineReader lines(source);
-  TTextPuzzleReader puzzles(TTextFormat::kAuto);
-  TTextPuzzle puzzle;
-  for (std::int64_t number = 1;; ++number) {
-    const bool more = lines.ReadLine();
-    if (more) {
-      puzzles.Take(lines.Line(), number);
-    } else {
-      puzzles.Finish();
+// fileError: Load's fault, when the text is the window's grid file gone wrong.
+std::optional<TPastedPuzzle> FirstPuzzle(std::streambuf& source, TFileError& fileError) {
+  TPuzzleReader reader(source, TTextFormat::kAuto);
+  TReadItem read;
+  while (reader.Next(read)) {
+    if (read.kind == TReadKind::kPuzzle)
+      return TPastedPuzzle{read.Texts(), read.candidates != nullptr};
+    if (read.kind == TReadKind::kFault && fileError == TFileError::kNone) {
+      fileError = read.fileError;
     }
-    while (puzzles.Next(puzzle)) {
-      if (puzzle.read) return puzzle.texts;
-    }
-    if (!more) return std::nullopt;
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<TCellTexts> ReadPastedPuzzle(std::string_view text) {
-  text = WithoutLeadingLineEnds(text);
-  if (std::optional<TCellTexts> grid = FirstGrid(text)) return grid;
-  return FirstOfCollection(text);
+std::optional<TPastedPuzzle> ReadPastedPuzzle(std::string_view text) {
+  std::stringbuf source{std::string(WithoutLeadingLineEnds(text))};
+  TFileError fileError = TFileError::kNone;
+  return FirstPuzzle(source, fileError);
+}
+
+std::optional<TPastedPuzzle> ReadDroppedFile(const std::string& path, std::string& refusal) {
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  std::error_code error;
+  // A FIFO or a device would hold the window until it ends, if ever.
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+  TFileError fileError = in.is_open() ? TFileError::kNone : TFileError::kFileAccess;
+  std::optional<TPastedPuzzle> puzzle;
+  if (in.is_open()) puzzle = FirstPuzzle(*in.rdbuf(), fileError);
+  if (in.bad()) fileError = TFileError::kFileAccess;
+  refusal = puzzle ? std::string() : FileErrorText(fileError);
+  return fileError == TFileError::kFileAccess ? std::nullopt : puzzle;
 }
 
 std::string PuzzleLine(const TCellTexts& texts) {

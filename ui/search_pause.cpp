@@ -23,6 +23,11 @@ void HandlePendingEvents() {
   EndIfClosed();
 }
 
+void HandleNextEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  EndIfClosed();
+}
+
 void PauseHandlingEvents(int milliseconds) {
   const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
   // Waiting for events blocks until one arrives; the timer's own event is the one that

@@ -12,6 +12,10 @@ constexpr int PauseSlices(int speed) { return speed / 10; }
 // closed the window.
 void HandlePendingEvents();
 
+// Waits for window events and handles them: returns after the first round of them. Ends
+// the process (EndProgram) when that closed the window.
+void HandleNextEvents();
+
 // Waits milliseconds while handling window events as they arrive (typing, the speed
 // control, a close request), waking for each. Ends the process (EndProgram) as soon as a
 // round of event handling closed the window.

@@ -25,7 +25,7 @@
 #include <QTimer>
 
 #include "bench_window.h"
-#include "puzzle_file/collection_line.h"
+#include "ui/pasted_puzzle.h"
 #include "ui/search_pause.h"
 
 namespace nonagrid::bench {
@@ -94,9 +94,7 @@ int main(int argc, char* argv[]) {
 
   nonagrid::TForm1 form;
   ShowForm(form);
-  nonagrid::TCellTexts puzzle;
-  nonagrid::ParseCollectionLine(puzzleLine, puzzle);
-  PutPuzzle(form, nonagrid::BoardFromCellTexts(puzzle));
+  PutPuzzle(form, nonagrid::BoardFromCellTexts(nonagrid::ReadPastedPuzzle(puzzleLine)->texts));
   SetSpeed(form, speed);
   QLineEdit* cell = form.Board().Cell(kGivenColumn, kGivenRow);
 

@@ -2,7 +2,9 @@
 // every view call of the search on many puzzles and random boards.
 #include "cli/explanation.h"
 
+#include <array>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,12 +58,13 @@ TEST(Explanation, TellsAHandWorkedSearchLineByLine) {
       "r5c7 = 1: last digit left",
       "r6c2 = 3: last digit left",
       "r7c1 = 3: last digit left",
-      "r7c3 = 2: last digit left",
-      "r7c4 = 6: last digit left",
       "r8c3 = 4: last digit left",
       "r8c5 = 5: last digit left",
       "r8c9 = 9: last digit left",
       "r9c4 = 4: last digit left",
+      // Columns 3 and 4 leave r7c3 2 or 4 and r7c4 4 or 6 until r8c3 = 4 and r9c4 = 4.
+      "r7c3 = 2: last digit left",
+      "r7c4 = 6: last digit left",
       "guess on r5c5 (68): fewest candidates, first of 10 in column order",
       "try r5c5 = 6",
       "  guess on r6c5 (89): fewest candidates, first of 9 in column order",
@@ -156,6 +159,68 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     TCaseName());
 
+// A level's fixes told again, one by one, from the board the level was given: a cell told
+// fixed holds its digit; any other cell what it held then without the digits of the fixed
+// cells that share a unit with it. Units are told apart by their names alone.
+class TReplay {
+ public:
+  explicit TReplay(const TBoard& given) : given_(given) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int r = 1; r <= 9; ++r) {
+        if (given.Length(c, r) == 1) fixed_[c - 1][r - 1] = given.Cell(c, r)[0];
+      }
+    }
+  }
+
+  static std::string Unit(const std::string& kind, int c, int r) {
+    const int number = kind == "row" ? r : kind == "column" ? c : (r - 1) / 3 * 3 + (c - 1) / 3 + 1;
+    return kind + " " + std::to_string(number);
+  }
+  static bool Peers(int c, int r, int cc, int rr) {
+    static const std::vector<bool> peers = [] {
+      std::vector<bool> table(81 * 81);
+      for (int i = 0; i < 81 * 81; ++i) {
+        const int c1 = i / 729 + 1, r1 = i / 81 % 9 + 1, c2 = i / 9 % 9 + 1, r2 = i % 9 + 1;
+        for (const char* kind : {"row", "column", "box"}) {
+          table[i] = table[i] || (Unit(kind, c1, r1) == Unit(kind, c2, r2) && i % 82 != 0);
+        }
+      }
+      return table;
+    }();
+    return peers[((c - 1) * 9 + r - 1) * 81 + (cc - 1) * 9 + rr - 1];
+  }
+
+  std::set<char> Candidates(int c, int r) const {
+    if (const char value = fixed_[c - 1][r - 1]) return {value};
+    const std::string_view held = given_.Cell(c, r);
+    std::set<char> left(held.begin(), held.end());
+    for (int cc = 1; cc <= 9; ++cc) {
+      for (int rr = 1; rr <= 9; ++rr) {
+        if (Peers(c, r, cc, rr)) left.erase(fixed_[cc - 1][rr - 1]);
+      }
+    }
+    return left;
+  }
+
+  // No other cell of the unit can hold digit.
+  bool OnlyPlace(int c, int r, char digit, const std::string& unit) const {
+    for (int cc = 1; cc <= 9; ++cc) {
+      for (int rr = 1; rr <= 9; ++rr) {
+        const bool inUnit = Unit(unit.substr(0, unit.find(' ')), cc, rr) == unit;
+        if (inUnit && (cc != c || rr != r) && Candidates(cc, rr).contains(digit)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool Open(int c, int r) const { return fixed_[c - 1][r - 1] == 0 && given_.Length(c, r) > 1; }
+  void Fix(int c, int r, char digit) { fixed_[c - 1][r - 1] = digit; }
+
+ private:
+  TBoard given_;
+  std::array<std::array<char, 9>, 9> fixed_{};
+};
+
 // Walks the trace and the words of one search, as --trace --explain interleaves them, beside
 // the view calls of the same search with every board whole, and checks every line of words
 // against the calls around it.
@@ -206,6 +271,7 @@ class TExplanationChecker {
       entering_ = next_ == 1 || triedJustBefore_;
       triedJustBefore_ = false;
       fixes_.clear();
+      replay_.emplace(previous_);
     } else {
       ASSERT_EQ(line_, "color " + std::to_string(call.c) + " " + std::to_string(call.r) +
                            (call.colour == kRed ? " red" : " black"));
@@ -287,7 +353,25 @@ class TExplanationChecker {
           << line_;
     } else {
       EXPECT_EQ(why, "left by the reduction");
+      EXPECT_FALSE(previous_.HoldsDigitSets()) << line_;
     }
+    Replay(c, r, cell[0], why);
+  }
+
+  // Each fix holds on the board its level was given with the fixes told before it.
+  void Replay(int c, int r, char digit, const std::string& why) {
+    ASSERT_TRUE(replay_) << line_;
+    EXPECT_TRUE(replay_->Open(c, r)) << line_;
+    const std::string only = "only place for " + std::string(1, digit) + " in ";
+    if (why == "last digit left") {
+      EXPECT_EQ(replay_->Candidates(c, r), std::set<char>{digit}) << line_;
+    } else if (why.starts_with(only)) {
+      const std::string unit = why.substr(only.size());
+      const std::string kind = unit.substr(0, unit.find(' '));
+      EXPECT_EQ(TReplay::Unit(kind, c, r), unit) << line_;
+      EXPECT_TRUE(replay_->OnlyPlace(c, r, digit, unit)) << line_;
+    }
+    replay_->Fix(c, r, digit);
   }
 
   void Guess(const std::string& words) {
@@ -380,6 +464,7 @@ class TExplanationChecker {
 
   TBoard previous_;
   TBoard current_;
+  std::optional<TReplay> replay_;
   const std::vector<TViewCall>& calls_;
   std::size_t next_ = 0;
   std::string line_;
@@ -464,8 +549,15 @@ TEST_P(ExplanationOfCollection, TriesAsManyDigitsAsItCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExplanationOfCollection,
-                         ::testing::Values("easy50_head.txt", "top1465_head.txt"),
-                         [](const auto& param) { return std::string(param.param).substr(0, 4); });
+                         ::testing::Values("easy50_head.txt", "top1465_head.txt",
+                                           "../../engine/data/easy50_sample.txt",
+                                           "../../engine/data/top1465_sample.txt"),
+                         [](const auto& param) {
+                           const std::string path = param.param;
+                           const std::size_t name = path.rfind('/') + 1;
+                           const bool sample = path.find("sample") != path.npos;
+                           return path.substr(name, 4) + (sample ? "Sample" : "");
+                         });
 
 }  // namespace
 }  // namespace nonagrid::test

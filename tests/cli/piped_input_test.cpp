@@ -43,8 +43,8 @@ TEST_P(PipedInputJobs, ResultsComeWhileTheWriterWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Jobs, PipedInputJobs, ::testing::Values("1", "2"));
 
-// What follows the 81 characters of a line is skipped without being held in memory, however
-// long it is.
+// A line longer than the reader holds is read to its end without being held in memory,
+// however long it is, and reported at its line instead of being judged by its start.
 TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   constexpr std::size_t kChunk = 1 << 20;
   constexpr int kChunks = 256;
@@ -60,7 +60,7 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   // Measured while the solver still waits for more input: the whole line has gone through.
   const long peak = solver.PeakKilobytes();
   solver.CloseInput();
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(solver.ReadLine(kTimeOut), kEasyResult) << "result " << i;
   }
   EXPECT_EQ(solver.ReadLine(kTimeOut), "");
@@ -69,7 +69,11 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   EXPECT_EQ(solver.Wait(), 2);
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, kMostKilobytes);
-  EXPECT_EQ(err.rfind("-:3: not a puzzle\n3 puzzles, 3 solved, 0 unsolved, 1 line skipped", 0), 0u)
+  EXPECT_EQ(err.rfind("-:2: not a puzzle (a line has at most 65536 characters)\n"
+                      "-:3: not a puzzle (a puzzle has 81 cells, this 80)\n"
+                      "2 puzzles, 2 solved, 0 unsolved, 2 lines skipped",
+                      0),
+            0u)
       << err;
 }
 

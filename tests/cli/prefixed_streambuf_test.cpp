@@ -1,13 +1,11 @@
-// Standard input and pipes cannot be read twice: what was read to tell a grid file from a
-// collection is handed back in front of the rest.
+// Standard input and pipes cannot be read twice: what a grid file left unread on standard
+// input is handed back in front of the rest.
 #include "cli/prefixed_streambuf.h"
 
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "puzzle_file/grid_file_detect.h"
 
 namespace nonagrid::test {
 namespace {
@@ -22,8 +20,9 @@ TEST(PrefixedStreambuf, ReplaysTheStartThenTheRest) {
   for (int i = 0; text.size() < 200'000; ++i) {
     text += kPuzzleLine + " " + std::to_string(i) + "\r\n";
   }
-  std::istringstream in(text);
-  TPrefixedStreambuf replay(LookForGridFile(in).seen, *in.rdbuf());
+  const std::size_t start = 100;
+  std::istringstream in(text.substr(start));
+  TPrefixedStreambuf replay(text.substr(0, start), *in.rdbuf());
   std::istream replayed(&replay);
   std::ostringstream all;
   all << replayed.rdbuf();

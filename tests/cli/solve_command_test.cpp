@@ -120,7 +120,10 @@ TEST(SolveCommand, CountsLinesEndedByALoneCr) {
   const TRun run = RunCommand(Files({}), kEasy + "\r" + kLetter + "\r\n" + kLetter + "\r" + kEasy);
   EXPECT_EQ(run.out, kEasySolved + kEasySolved);
   EXPECT_EQ(run.status, kExitBadInput);
-  EXPECT_EQ(run.err.rfind("-:2: not a puzzle\n-:3: not a puzzle\n2 puzzles, 2 solved", 0), 0u)
+  EXPECT_EQ(run.err.rfind("-:2: not a puzzle (a puzzle is 81 cells on one line)\n-:3: not a puzzle "
+                          "(a puzzle is 81 cells on one line)\n2 puzzles, 2 solved",
+                          0),
+            0u)
       << run.err;
 }
 
@@ -130,8 +133,11 @@ TEST(SolveCommand, ReportsBadLinesAndGoesOn) {
   const TRun run = RunCommand(Files({"-"}), input);
   EXPECT_EQ(run.out, kEasySolved + kBroken + " unsolved\n");
   EXPECT_EQ(run.status, kExitBadInput);
-  EXPECT_NE(run.err.find("-:4: not a puzzle\n"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("-:5: not a puzzle\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("-:4: not a puzzle (a puzzle is 81 cells on one line)\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("-:5: not a puzzle (a puzzle has 81 cells, this 80)\n"), std::string::npos)
+      << run.err;
   EXPECT_NE(run.err.find("2 puzzles, 1 solved, 1 unsolved, 2 lines skipped, "), std::string::npos)
       << run.err;
 }
@@ -148,8 +154,8 @@ TEST(SolveCommand, ReadsFilesInTurnAndNamesThemInMessages) {
   EXPECT_EQ(run.status, kExitBadInput);
   const std::vector<std::string> messages = Lines(run.err);
   ASSERT_EQ(messages.size(), 5u) << run.err;
-  EXPECT_EQ(messages[0], first + ":2: not a puzzle");
-  EXPECT_EQ(messages[1], grid + ": File format error");
+  EXPECT_EQ(messages[0], first + ":2: not a puzzle (a puzzle is 81 cells on one line)");
+  EXPECT_EQ(messages[1], grid + ":2: File format error (row 2 has 0 characters, a row has 9)");
   EXPECT_EQ(messages[2], missing + ": cannot open: No such file or directory");
   EXPECT_EQ(messages[3].rfind(dir.path() + ": cannot read", 0), 0u) << messages[3];
   EXPECT_EQ(messages[4].rfind("3 puzzles, 2 solved, 1 unsolved, 1 line skipped, ", 0), 0u);
@@ -190,9 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         TGridCase{"CrLf", GridFile(kEasySpaces, "\r\n"), kEasySolved, kExitAllSolved},
         TGridCase{"Lf", GridFile(kEasySpaces, "\n"), kEasySolved, kExitAllSolved},
         TGridCase{"LoneCr", GridFile(kEasySpaces, "\r"), kEasySolved, kExitAllSolved},
-        TGridCase{"FixedZero",
+        // The window cannot type a 0: beside spaces too it is an empty cell.
+        TGridCase{"ZeroBesideSpaces",
                   GridFile(WithCell(WithCell(kSolvedGrid, 5, 5, '0'), 9, 9, ' '), "\r\n"),
-                  WithCell(kSolvedGrid, 5, 5, '0') + " unsolved\n", kExitSomeUnsolved},
+                  kEasySolved.substr(0, 0) + std::string(kSolvedGrid) + " solved\n",
+                  kExitAllSolved},
         TGridCase{"ZeroWithoutSpaces", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
                   std::string(kSolvedGrid) + " solved\n", kExitAllSolved},
         TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"), "",
@@ -424,16 +432,16 @@ TEST(SolveCommand, SaysHowToEndTypedInputOnce) {
 TEST(SolveCommand, NumbersEachResultWithWhereItsPuzzleBegins) {
   const TScratchFolder dir;
   const std::string collection = dir.Write(
-      "collection.txt", "# comment\r\n\r\n" + kEasy + "\r\n" + kLetter + "\r\nGrid 01\r\n" +
-                            RowsOf(kEasy, "", '.', "\r\n") + kBroken + "\r\n");
+      "collection.txt", "# comment\r\n\r\n" + kEasy + "\r\n" + kLetter + "\r\nGrid 01\r\n\r\n" +
+                            kEasy + "\r\n" + std::string(8, '\n') + kBroken + "\r\n");
   const std::string grid = dir.Write("grid.txt", RowsOf(kEasy, "", ' ', "\n"));
   TSolveOptions options = Files({collection, grid, "-"});
   options.number = true;
   const TRun run = RunCommand(options, "\n\n" + kEasy + "\n");
-  EXPECT_EQ(run.out, collection + ":3: " + kEasySolved + collection + ":6: " + kEasySolved +
-                         collection + ":15: " + kBroken + " unsolved\n" + grid +
+  EXPECT_EQ(run.out, collection + ":3: " + kEasySolved + collection + ":7: " + kEasySolved +
+                         collection + ":16: " + kBroken + " unsolved\n" + grid +
                          ":1: " + kEasySolved + "-:3: " + kEasySolved);
-  EXPECT_EQ(Lines(run.err)[0], collection + ":4: not a puzzle");
+  EXPECT_EQ(Lines(run.err)[0], collection + ":4: not a puzzle (a puzzle is 81 cells on one line)");
 }
 
 // Only the result line is numbered, not the words or steps before it.

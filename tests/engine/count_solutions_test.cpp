@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/digit_sets.h"
 #include "engine/engine.h"
+#include "engine/unwatched_count.h"
+#include "tests/engine/random_boards.h"
 #include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_boards.h"
@@ -22,38 +26,62 @@ const std::string kSolved =
 const std::string kEasy =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
-// The plainest count there is: every empty cell in turn, every digit its peers allow.
-std::int64_t BruteForceCount(std::string grid, std::int64_t limit) {
-  const std::size_t open = grid.find('.');
-  if (open == std::string::npos) return 1;
-  const int r = static_cast<int>(open) / 9;
-  const int c = static_cast<int>(open) % 9;
+// The candidates 1-9 of each cell, row by row, as the count takes them.
+std::array<TDigitSet, 81> RowMajorSets(const TBoard& board) {
+  std::array<TDigitSet, 81> sets{};
+  TDigitSets byColumn;
+  if (!CountableSets(board, byColumn)) return sets;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) sets[(r - 1) * 9 + c - 1] = byColumn[CellIndex(c, r)];
+  }
+  return sets;
+}
+
+bool ArePeers(int a, int b) {
+  return a != b &&
+         (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
+}
+
+// The plainest count there is: every cell in turn, every digit of it that no cell before it
+// took and no peer is fixed to.
+std::int64_t BruteForceFrom(std::array<TDigitSet, 81>& sets, int from, std::int64_t limit) {
+  if (from == 81) return 1;
+  const TDigitSet start = sets[from];
   std::int64_t found = 0;
-  for (char digit = '1'; digit <= '9' && found < limit; ++digit) {
-    bool allowed = true;
-    for (int i = 0; i < 9 && allowed; ++i) {
-      const int boxCell = (r / 3 * 3 + i / 3) * 9 + c / 3 * 3 + i % 3;
-      allowed = grid[r * 9 + i] != digit && grid[i * 9 + c] != digit && grid[boxCell] != digit;
+  for (int digit = 1; digit <= 9 && found < limit; ++digit) {
+    const TDigitSet bit = static_cast<TDigitSet>(1u << digit);
+    bool allowed = (start & bit) != 0;
+    for (int peer = 0; peer < 81 && allowed; ++peer) {
+      const bool taken = peer < from || !HasTwoOrMore(sets[peer]);
+      allowed = !(ArePeers(peer, from) && taken && sets[peer] == bit);
     }
     if (!allowed) continue;
-    grid[open] = digit;
-    found += BruteForceCount(grid, limit - found);
-    grid[open] = '.';
+    sets[from] = bit;
+    found += BruteForceFrom(sets, from + 1, limit - found);
   }
+  sets[from] = start;
   return found;
 }
 
-// Two peers holding the same given: nothing to count, and the count above would search
-// the whole board to find that out.
-bool GivensClash(const std::string& grid) {
-  for (int a = 0; a < 81; ++a) {
-    for (int b = a + 1; b < 81; ++b) {
-      const bool peers =
-          a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
-      if (peers && grid[a] != '.' && grid[a] == grid[b]) return true;
-    }
+std::int64_t BruteForceCount(const TBoard& board, std::int64_t limit) {
+  std::array<TDigitSet, 81> sets = RowMajorSets(board);
+  return BruteForceFrom(sets, 0, limit);
+}
+
+// The count of the counter the companion ran before, on the same sets.
+std::int64_t UnwatchedCount(const TBoard& board, std::int64_t limit) {
+  TDigitSets sets;
+  return CountableSets(board, sets) ? CountUnwatched(sets, limit, nullptr, nullptr) : 0;
+}
+
+// Every cell of the first solution holds one of its candidates, and the grid is complete.
+void ExpectFirstSolutionFits(const TBoard& board, std::int64_t limit) {
+  TBoard first;
+  if (CountSolutions(board, limit, &first) == 0) return;
+  EXPECT_TRUE(IsValidSolution(first)) << GridText(first);
+  for (int index = 0; index < kCellCount; ++index) {
+    EXPECT_NE(board.At(index).find(first.At(index)), std::string_view::npos) << index;
   }
-  return false;
 }
 
 // kSolved with the cells not in keep emptied.
@@ -67,23 +95,37 @@ std::string Keeping(const std::array<bool, 81>& keep) {
 
 struct TCountCase {
   const char* name;
-  std::string puzzle;  // '.' an empty cell; givens that clash make it unsolvable
+  // A grid in BoardFromGrid's notation: '.' an empty cell, "[...]" a cell of those
+  // candidates, "[]" an emptied one; givens that clash make it unsolvable.
+  std::string grid;
   std::int64_t limit;
   std::int64_t count;
 };
 
+void PrintTo(const TCountCase& test, std::ostream* out) { *out << test.name; }
+
 class SolutionCount : public ::testing::TestWithParam<TCountCase> {};
 
-TEST_P(SolutionCount, AgreesWithTheBruteForceCount) {
+TEST_P(SolutionCount, AgreesWithTheEarlierCounterAndTheBruteForceCount) {
   const TCountCase& test = GetParam();
-  EXPECT_EQ(CountSolutions(BoardFromPuzzle(test.puzzle), test.limit), test.count);
-  EXPECT_EQ(GivensClash(test.puzzle) ? 0 : BruteForceCount(test.puzzle, test.limit), test.count);
+  const TBoard board = BoardFromGrid(test.grid);
+  EXPECT_EQ(CountSolutions(board, test.limit), test.count);
+  EXPECT_EQ(UnwatchedCount(board, test.limit), test.count);
+  EXPECT_EQ(BruteForceCount(board, test.limit), test.count);
+  ExpectFirstSolutionFits(board, test.limit);
 }
 
 std::string WithEmptied(std::string grid, std::initializer_list<int> cells) {
   for (const int cell : cells) grid[cell] = '.';
   return grid;
 }
+
+// grid with the character at cell holding text instead; the cells after it move on.
+std::string WithCell(const std::string& grid, int cell, const std::string& text) {
+  return grid.substr(0, cell) + text + grid.substr(cell + 1);
+}
+
+const std::string kTwoWays = WithEmptied(kSolved, {1, 6, 10, 15});
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, SolutionCount,
@@ -92,13 +134,36 @@ INSTANTIATE_TEST_SUITE_P(
         TCountCase{"UniqueHighLimit", kEasy, 1000, 1},
         // Rows 1 and 2 of kSolved hold 8 and 6 in columns 2 and 7 in crossed order: emptying
         // those 4 cells leaves 2 ways to fill them.
-        TCountCase{"TwoWays", WithEmptied(kSolved, {1, 6, 10, 15}), 10, 2},
-        TCountCase{"TwoWaysAtTheLimit", WithEmptied(kSolved, {1, 6, 10, 15}), 2, 2},
-        TCountCase{"TwoWaysLimitOne", WithEmptied(kSolved, {1, 6, 10, 15}), 1, 1},
+        TCountCase{"TwoWays", kTwoWays, 10, 2}, TCountCase{"TwoWaysAtTheLimit", kTwoWays, 2, 2},
+        TCountCase{"TwoWaysLimitOne", kTwoWays, 1, 1},
         TCountCase{"ManyWays", std::string(kSolved.substr(0, 27)) + std::string(54, '.'), 100, 100},
         TCountCase{"ClashingGivens", "11" + std::string(79, '.'), 2, 0},
+        // kEasy holds a 3 in row 1, column 3.
+        TCountCase{"ClashingGivensInAColumn", WithCell(kEasy, 38, "3"), 2, 0},
+        TCountCase{"ClashingGivensInABox", WithCell(kEasy, 19, "3"), 2, 0},
+        TCountCase{"CompleteWithAClash", WithCell(kSolved, 0, "9"), 2, 0},
         // Row 1 leaves its last cell only a 9, which its column holds already.
-        TCountCase{"NoDigitLeft", "12345678.........9" + std::string(63, '.'), 2, 0}),
+        TCountCase{"NoDigitLeft", "12345678.........9" + std::string(63, '.'), 2, 0},
+        // Rows 2 and 3 hold a 1 outside box 1, and columns 2 and 3 one below it: the box's
+        // only place for a 1 is its top left cell, which holds a 2.
+        TCountCase{"NoPlaceForADigitInABox",
+                   "2........"
+                   "...1....."
+                   "......1.."
+                   ".1......." +
+                       std::string(18, '.') + "..1......" + std::string(18, '.'),
+                   2, 0},
+        TCountCase{"EmptiedCell", WithCell(kEasy, 0, "[]"), 2, 0},
+        TCountCase{"EmptiedCellOfASolvedGrid", WithCell(kSolved, 40, "[]"), 2, 0},
+        TCountCase{"NarrowedToTheSolution", WithCell(kTwoWays, 1, "[18]"), 10, 1},
+        TCountCase{"NarrowedAwayFromEverySolution", WithCell(kTwoWays, 1, "[1]"), 10, 0},
+        // Only the digits 1-9 of a cell count, in whatever order and company.
+        TCountCase{"CandidatesOutOfOrder", WithCell(kTwoWays, 1, "[86]"), 10, 2},
+        TCountCase{"ZeroBesideADigit", WithCell(kTwoWays, 1, "[08]"), 10, 1},
+        TCountCase{"LetterBesideADigit", WithCell(kTwoWays, 1, "[x8]"), 10, 1},
+        TCountCase{"CellFixedToALetter", WithCell(kTwoWays, 1, "x"), 10, 0},
+        TCountCase{"NarrowedCellsOfTwoWays", WithCell(WithCell(kTwoWays, 6, "[368]"), 1, "[68]"),
+                   10, 2}),
     TCaseName());
 
 // Puzzles made by emptying random cells of a completed grid, from nearly full to 55 empty,
@@ -112,10 +177,45 @@ TEST(SolutionCountRandom, AgreesWithTheBruteForceCount) {
     std::shuffle(keep.begin(), keep.end(), random);
     const std::string puzzle = Keeping(keep);
     const std::int64_t limit = 1 + round % 7;
-    EXPECT_EQ(CountSolutions(BoardFromPuzzle(puzzle), limit), BruteForceCount(puzzle, limit))
-        << puzzle << " limit " << limit;
+    const TBoard board = BoardFromPuzzle(puzzle);
+    const std::int64_t count = BruteForceCount(board, limit);
+    EXPECT_EQ(CountSolutions(board, limit), count) << puzzle << " limit " << limit;
+    EXPECT_EQ(UnwatchedCount(board, limit), count) << puzzle << " limit " << limit;
   }
 }
+
+class SolutionCountOnRandomBoards : public ::testing::TestWithParam<TRandomBoardsCase> {};
+
+TEST_P(SolutionCountOnRandomBoards, AgreesWithTheEarlierCounterAndTheBruteForceCount) {
+  TRandomBoards boards(GetParam().seed);
+  for (int i = 0; i < GetParam().count; ++i) {
+    const TBoard board = GetParam().board(boards, i);
+    const std::int64_t limit = 1 + i % 4;
+    const std::int64_t count = BruteForceCount(board, limit);
+    ASSERT_EQ(CountSolutions(board, limit), count) << GridText(board) << "limit " << limit;
+    ASSERT_EQ(UnwatchedCount(board, limit), count) << GridText(board) << "limit " << limit;
+    ExpectFirstSolutionFits(board, limit);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SolutionCountOnRandomBoards,
+    ::testing::Values(
+        // One given changed: a clash, or givens that no grid completes.
+        TRandomBoardsCase{"GridsWithAWrongGiven", 5, 300,
+                          [](TRandomBoards& boards, int i) {
+                            return boards.WithAWrongGiven(20 + static_cast<unsigned>(i) % 30);
+                          }},
+        // Candidates already narrowed, some cells fixed wrongly or emptied.
+        TRandomBoardsCase{"NarrowedGrids", 6, 200,
+                          [](TRandomBoards& boards, int) { return boards.Narrowed(); }},
+        // Narrowed with 0 beside the digits of some cells, which the count passes over.
+        TRandomBoardsCase{"NarrowedWithZeros", 7, 200,
+                          [](TRandomBoards& boards, int) { return boards.NarrowedWithZeros(); }},
+        // Digit sets of any size, 0 included.
+        TRandomBoardsCase{"AnyDigitSets", 8, 1000,
+                          [](TRandomBoards& boards, int) { return boards.AnyDigitSets(); }}),
+    TCaseName());
 
 // A cell fixed to 0, as a grid file can hold, has no digit: nothing completes the board.
 TEST(SolutionCountOddCells, CellFixedToZeroHasNone) {

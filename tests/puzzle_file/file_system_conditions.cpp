@@ -110,6 +110,14 @@ ConditionOutcome RunUnderCondition(const std::function<std::string()>& set_up,
   return {true, {}, report->substr(1)};
 }
 
+// For good: the real, effective and saved ids all change, so no right of root is left.
+bool BecomeUser(uid_t uid) {
+  const gid_t gid = static_cast<gid_t>(uid);
+  return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+}
+
+constexpr char kProtectedSymlinks[] = "/proc/sys/fs/protected_symlinks";
+
 #if defined(__x86_64__)
 constexpr std::uint32_t kAuditArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -117,6 +125,8 @@ constexpr std::uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
 #else
 constexpr std::uint32_t kAuditArch = 0;
 #endif
+
+}  // namespace
 
 // openat with O_TMPFILE's own bit in its flags fails with EOPNOTSUPP; all else passes.
 std::string ForbidUnnamedFiles() {
@@ -139,16 +149,6 @@ std::string ForbidUnnamedFiles() {
   }
   return {};
 }
-
-// For good: the real, effective and saved ids all change, so no right of root is left.
-bool BecomeUser(uid_t uid) {
-  const gid_t gid = static_cast<gid_t>(uid);
-  return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
-}
-
-constexpr char kProtectedSymlinks[] = "/proc/sys/fs/protected_symlinks";
-
-}  // namespace
 
 ScopedOrdinaryUser::ScopedOrdinaryUser() : was_root_(::geteuid() == 0) {
   ok_ = !was_root_ || (::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);

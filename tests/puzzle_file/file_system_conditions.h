@@ -98,6 +98,11 @@ class ScopedProtectedSymlinks {
 ConditionOutcome RunOnPrivateTmpfs(const std::string& mount_point, std::size_t size_bytes,
                                    const std::function<std::string()>& check);
 
+// From now on in this process, creating an unnamed file (open with O_TMPFILE) fails as on a
+// file system that has none (EOPNOTSUPP), through a seccomp filter. Returns what went wrong
+// setting it up, or an empty text. Only for a child process such as a check's.
+std::string ForbidUnnamedFiles();
+
 // Runs check in a child process in which creating an unnamed file (open with O_TMPFILE)
 // fails as on a file system that has none (EOPNOTSUPP), through a seccomp filter. check
 // returns what went wrong, or an empty text. Not set up on a system without seccomp.

@@ -107,8 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     LineContents, ReadPuzzleBytesTest,
     ::testing::Values(
-        ReadCase{"NineZeros", Join(PuzzleWithRow(5, "000000000"), "\r\n"), kOk,
-                 PuzzleWithRow(5, "000000000")},
+        // The window cannot type a 0: a file's 0 is an empty cell.
+        ReadCase{"NineZerosAreEmptyCells", Join(PuzzleWithRow(5, "000000000"), "\r\n"), kOk,
+                 PuzzleWithRow(5, "         ")},
+        ReadCase{"ByteOrderMarkSkipped",
+                 "\xEF\xBB\xBF" + Join(PuzzleWithRow(2, "123456789"), "\r\n"), kOk,
+                 PuzzleWithRow(2, "123456789")},
+        ReadCase{"ByteOrderMarkCutShortIsPartOfRowOne",
+                 "\xEF\xBB" + Join(PuzzleWithRow(2, "123456789"), "\r\n"), kFormat},
         ReadCase{"EightDigits", Join(PuzzleWithRow(2, "12345678"), "\r\n"), kFormat},
         ReadCase{"TenDigits", Join(PuzzleWithRow(2, "1234567890"), "\r\n"), kFormat},
         ReadCase{"TrailingSpace", Join(PuzzleWithRow(2, "123456789 "), "\r\n"), kFormat},

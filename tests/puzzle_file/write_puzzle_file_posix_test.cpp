@@ -1,10 +1,14 @@
 // Saving on POSIX systems: permissions and links kept, FIFOs, read-only folders, and the old
 // file surviving a write cut short or a full disk.
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 
 #include "file_system_conditions.h"
 #include "link_swap_race.h"
+#include "puzzle_file/replace_file.h"
 #include "puzzle_file/write_puzzle_file.h"
 #include "puzzle_grids.h"
 #include "tests/support/scratch_folder.h"
@@ -398,13 +403,37 @@ bool FillUp(const std::string& path) {
   return full;
 }
 
+// Where unnamed files can be made, and where they cannot, so that the new file has a name of
+// its own from the start.
+enum class TNewFiles { kUnnamed, kNamed };
+
+std::string NewFilesName(const ::testing::TestParamInfo<TNewFiles>& info) {
+  return info.param == TNewFiles::kUnnamed ? "UnnamedFiles" : "NoUnnamedFiles";
+}
+
+void PrintTo(TNewFiles files, std::ostream* out) { *out << NewFilesName({files, 0}); }
+
+// Runs check in a child process, where unnamed files are forbidden when files says so.
+ConditionOutcome RunWith(TNewFiles files, const std::function<std::string()>& check) {
+  if (files == TNewFiles::kNamed) return RunWithoutUnnamedFiles(check);
+  const std::optional<std::string> report = RunInChildProcess(check);
+  if (!report) return {true, {}, "the child process ended abnormally"};
+  return {true, {}, *report};
+}
+
+class FullDiskTest : public ::testing::TestWithParam<TNewFiles> {};
+
 // A real full file system: a tiny tmpfs filled up, in a child process with its own mount
 // namespace so that nothing outside the test sees it.
-TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
+TEST_P(FullDiskTest, LeavesTheOldFile) {
   const TScratchFolder folder;
   const std::string mount_point = folder.Path("disk");
   fs::create_directory(mount_point);
   const ConditionOutcome outcome = RunOnPrivateTmpfs(mount_point, 16 * 1024, [&] {
+    if (GetParam() == TNewFiles::kNamed) {
+      const std::string problem = ForbidUnnamedFiles();
+      if (!problem.empty()) return "cannot forbid unnamed files: " + problem;
+    }
     const std::string path = mount_point + "/puzzle.txt";
     WriteBytes(path, kPuzzleFile);
     if (!FillUp(mount_point + "/filler")) return std::string("the tmpfs did not fill up");
@@ -417,6 +446,129 @@ TEST(WritePuzzleFileTest, FullDiskLeavesTheOldFile) {
   });
   if (!outcome.set_up) GTEST_SKIP() << "cannot mount a private tmpfs: " << outcome.setup_problem;
   EXPECT_EQ(outcome.failure, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(NewFiles, FullDiskTest,
+                         ::testing::Values(TNewFiles::kUnnamed, TNewFiles::kNamed), NewFilesName);
+
+class FileSizeLimitTest : public ::testing::TestWithParam<TNewFiles> {};
+
+// Writing past the file size limit raises SIGXFSZ, which ends a process that does not ignore
+// it, as the window does not: the save fails, the process goes on, and the folder is as it
+// was, the old file whole and no temporary file left.
+TEST_P(FileSizeLimitTest, FailsWithoutEndingTheProcess) {
+  const TScratchFolder folder;
+  const std::string path = OldPuzzleIn(folder, "puzzle.txt");
+  const auto before = Snapshot(folder.path());
+  const ConditionOutcome outcome = RunWith(GetParam(), [&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("cannot read the limit");
+    limit.rlim_cur = 50;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("cannot set the limit");
+    const TPuzzleWriteResult result = WritePuzzleFile(path, TextsFromRows(kOtherRows));
+    if (result.error != TFileError::kFileAccess) return "not refused: " + result.ErrorText();
+    return std::string();
+  });
+  if (!outcome.set_up) GTEST_SKIP() << "cannot forbid unnamed files: " << outcome.setup_problem;
+  EXPECT_EQ(outcome.failure, "");
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewFiles, FileSizeLimitTest,
+                         ::testing::Values(TNewFiles::kUnnamed, TNewFiles::kNamed), NewFilesName);
+
+// Without /proc (a container or a chroot that does not mount it), an unnamed file cannot be
+// given a name through its entry there: the save writes a named one instead. /proc is
+// hidden under an empty tmpfs in a mount namespace of the child's own.
+TEST(WritePuzzleFileTest, SavesWithoutProc) {
+  const TScratchFolder folder;
+  const std::string old_path = OldPuzzleIn(folder, "old.txt");
+  ASSERT_EQ(::chmod(old_path.c_str(), 0640), 0);
+  const ConditionOutcome outcome = RunOnPrivateTmpfs("/proc", 16 * 1024, [&] {
+    if (::access("/proc/self/fd", F_OK) == 0) return std::string("/proc is still there");
+    if (!WritePuzzleFile(folder.Path("new.txt"), TextsFromRows(kOtherRows)).ok()) {
+      return std::string("a new file was not saved");
+    }
+    if (!WritePuzzleFile(old_path, TextsFromRows(kOtherRows)).ok()) {
+      return std::string("an old file was not replaced");
+    }
+    return std::string();
+  });
+  if (!outcome.set_up) GTEST_SKIP() << "cannot hide /proc: " << outcome.setup_problem;
+  EXPECT_EQ(outcome.failure, "");
+  EXPECT_EQ(ReadBytes(folder.Path("new.txt")), kOtherFile);
+  EXPECT_EQ(ReadBytes(old_path), kOtherFile);
+  EXPECT_EQ(fs::status(old_path).permissions(), fs::perms(0640));
+  EXPECT_EQ(Snapshot(folder.path()).size(), 2u) << "a temporary file was left behind";
+}
+
+// A name to look up before saving, and what a save would meet there.
+struct LookUpCase {
+  std::string name;
+  // Makes the folder's contents and gives the path to look up.
+  std::function<std::string(const TScratchFolder&)> prepare;
+  TSaveName found;
+};
+
+void PrintTo(const LookUpCase& param, std::ostream* out) { *out << param.name; }
+
+class LookUpSaveNameTest : public ::testing::TestWithParam<LookUpCase> {};
+
+// The lookup walks the name as the save does, so what it finds is what the save meets.
+TEST_P(LookUpSaveNameTest, FindsWhatTheSaveMeets) {
+  const TScratchFolder folder;
+  fs::create_directory(folder.Path("sub"));
+  EXPECT_EQ(LookUpSaveName(GetParam().prepare(folder)), GetParam().found);
+}
+
+// Longer than PATH_MAX, which the system takes whole for no lookup: "." repeated.
+std::string LongPath(const TScratchFolder& folder, const std::string& name) {
+  std::string path = folder.path();
+  while (path.size() <= PATH_MAX) path += "/.";
+  return path + "/" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LookUpSaveNameTest,
+    ::testing::Values(
+        LookUpCase{"NewName", [](const TScratchFolder& f) { return f.Path("puzzle.txt"); },
+                   TSaveName::kNew},
+        LookUpCase{"ExistingFile",
+                   [](const TScratchFolder& f) { return OldPuzzleIn(f, "puzzle.txt"); },
+                   TSaveName::kTaken},
+        LookUpCase{"ExistingFileLongerThanPathMax",
+                   [](const TScratchFolder& f) {
+                     OldPuzzleIn(f, "puzzle.txt");
+                     return LongPath(f, "puzzle.txt");
+                   },
+                   TSaveName::kTaken},
+        LookUpCase{"NewNameLongerThanPathMax",
+                   [](const TScratchFolder& f) { return LongPath(f, "puzzle.txt"); },
+                   TSaveName::kNew},
+        LookUpCase{"LinkThatLeadsNowhere",
+                   [](const TScratchFolder& f) {
+                     fs::create_symlink("elsewhere.txt", f.Path("puzzle.txt"));
+                     return f.Path("puzzle.txt");
+                   },
+                   TSaveName::kTaken},
+        LookUpCase{"LinkToAFolderOnTheWay",
+                   [](const TScratchFolder& f) {
+                     fs::create_symlink("sub", f.Path("link"));
+                     return f.Path("link/puzzle.txt");
+                   },
+                   TSaveName::kNew},
+        LookUpCase{"Folder", [](const TScratchFolder& f) { return f.Path("sub"); },
+                   TSaveName::kRefused},
+        LookUpCase{"MissingFolder",
+                   [](const TScratchFolder& f) { return f.Path("missing/puzzle.txt"); },
+                   TSaveName::kRefused}),
+    CaseName<LookUpCase>);
+
+TEST(WritePuzzleFileTest, WritesAPathLongerThanPathMax) {
+  const TScratchFolder folder;
+  ASSERT_TRUE(WritePuzzleFile(LongPath(folder, "puzzle.txt"), TextsFromRows(kOtherRows)).ok());
+  EXPECT_EQ(ReadBytes(folder.Path("puzzle.txt")), kOtherFile);
 }
 
 }  // namespace

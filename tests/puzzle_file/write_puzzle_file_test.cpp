@@ -33,7 +33,10 @@ TEST(WritePuzzleFileTest, WrittenGridReadsBack) {
   ASSERT_TRUE(WritePuzzleFile(path, TextsFromRows(kOtherRows)).ok());
   const TPuzzleReadResult read = ReadPuzzleFile(path);
   ASSERT_TRUE(read.ok()) << read.ErrorText();
-  EXPECT_EQ(read.texts, TextsFromRows(kOtherRows));
+  // Its 0, which the window never writes, reads as an empty cell.
+  Rows expected = kOtherRows;
+  expected[8] = "         ";
+  EXPECT_EQ(read.texts, TextsFromRows(expected));
 }
 
 class RewriteFixtureTest : public ::testing::TestWithParam<std::string> {};

@@ -19,6 +19,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifndef Q_OS_WIN
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "engine/engine.h"
 #include "ui/form1.h"
 #include "window_test_support.h"
@@ -81,19 +91,26 @@ QList<QWidget*> VisiblePopups() {
   return popups;
 }
 
+const Qt::DropActions kAnyDropAction = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
 // Drags data onto the window and drops it on the middle of the grid, as a file manager
-// would; returns whether the window took the drop.
-bool DropOnWindow(QWidget& window, const QMimeData& data) {
+// would, offering actions; returns the action the window took the drop with, or
+// Qt::IgnoreAction when it did not take it.
+Qt::DropAction DropActionTaken(QWidget& window, const QMimeData& data, Qt::DropActions actions) {
   const QPoint at(185, 205);
-  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
   QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &enter);
-  if (!enter.isAccepted()) return false;
+  if (!enter.isAccepted()) return Qt::IgnoreAction;
   QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &move);
   QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &drop);
-  return drop.isAccepted();
+  return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+// Whether the window took the drop, offered every action.
+bool DropOnWindow(QWidget& window, const QMimeData& data) {
+  return DropActionTaken(window, data, kAnyDropAction) != Qt::IgnoreAction;
 }
 
 QStringList Kinds(const QList<SeenModal>& seen) {
@@ -112,6 +129,7 @@ class FileCommandsTest : public QObject {
   void cleanup();
   void dialogsAreSetUp();
   void loadSetsTextsAndTurnsCellsBlack();
+  void loadSkipsAByteOrderMarkAndReadsZerosAsEmptyCells();
   void failedLoadKeepsTheGrid_data();
   void failedLoadKeepsTheGrid();
   void cancelledDialogChangesNothing_data();
@@ -129,6 +147,12 @@ class FileCommandsTest : public QObject {
   void droppedFile_data();
   void droppedFile();
   void dropDuringASearchIsRefused();
+  void dropIsTakenAsACopy_data();
+  void dropIsTakenAsACopy();
+  void dropOfANameThatIsNoPathIsRefused_data();
+  void dropOfANameThatIsNoPathIsRefused();
+  void saveOverAFileDeeperThanPathMaxAsksFirst();
+  void saveKeepsTheBytesOfANameThatIsNotUtf8();
 
  private:
   QString path(const QString& name) const { return dir_->filePath(name); }
@@ -174,7 +198,14 @@ void FileCommandsTest::prepareGrid() {
   form_->SetCellColor(4, 2, kBlack);
 }
 
+// The dialogs are made when first opened, which costs the window's start nothing.
 void FileCommandsTest::dialogsAreSetUp() {
+  QCOMPARE(form_->findChildren<QFileDialog*>(), QList<QFileDialog*>());
+  for (const char* button : {"Load", "Save"}) {
+    ModalAnswers answers;
+    answers.then(ModalAnswers::Cancel());
+    click(button, answers);
+  }
   auto* open = form_->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
   auto* save = form_->findChild<QFileDialog*>(QStringLiteral("SaveDialog1"));
   QVERIFY(open != nullptr);
@@ -204,6 +235,23 @@ void FileCommandsTest::loadSetsTextsAndTurnsCellsBlack() {
 
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
   QCOMPARE(GridColours(*form_), QList<QColor>(81, kBlackText));
+}
+
+// A file written elsewhere: a byte order mark before it and 0 for its empty cells, which
+// the window itself never writes.
+void FileCommandsTest::loadSkipsAByteOrderMarkAndReadsZerosAsEmptyCells() {
+  const QString file = path(QStringLiteral("zeros.txt"));
+  QByteArray content = "\xEF\xBB\xBF" + PuzzleFile(QString::fromLatin1(kPuzzle));
+  content.replace(' ', '0');
+  QVERIFY(WriteFile(file, content));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(file));
+
+  QCOMPARE(Kinds(click("Load", answers)), QStringList{kFileDialog});
+
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
+  QCOMPARE(GridTexts(*form_).count(QStringLiteral(" ")),
+           static_cast<qsizetype>(QString::fromLatin1(kPuzzle).count(QLatin1Char('.'))));
 }
 
 void FileCommandsTest::failedLoadKeepsTheGrid_data() {
@@ -441,6 +489,11 @@ void FileCommandsTest::droppedFile_data() {
   QTest::newRow("one file of a wrong format")
       << QStringList{"short.txt"} << "" << true << "File format error"
       << "";
+  // A drop reads its file as a paste reads text: the first puzzle of any format.
+  QTest::newRow("a collection") << QStringList{"collection.txt"} << "" << true << "" << solution;
+  QTest::newRow("a file without a puzzle")
+      << QStringList{"words.txt"} << "" << true << "The file holds no puzzle"
+      << "";
   QTest::newRow("one file that is gone")
       << QStringList{"gone.txt"} << "" << true << "File access error"
       << "";
@@ -478,6 +531,10 @@ void FileCommandsTest::droppedFile() {
   QByteArray shortSixth = PuzzleFile(QString::fromLatin1(kSolution));
   shortSixth.remove(5 * 11 + 8, 1);
   QVERIFY(WriteFile(path(QStringLiteral("short.txt")), shortSixth));
+  QVERIFY(WriteFile(
+      path(QStringLiteral("collection.txt")),
+      "# two puzzles\n" + QByteArray(kSolution) + " solved\n" + QByteArray(81, '.') + "\n"));
+  QVERIFY(WriteFile(path(QStringLiteral("words.txt")), "no puzzle here\n"));
   QList<QUrl> urls;
   for (const QString& file : files) {
     const QUrl url(file);
@@ -532,6 +589,183 @@ void FileCommandsTest::dropDuringASearchIsRefused() {
   QVERIFY(DropOnWindow(*form_, data));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kPuzzle));
 }
+
+void FileCommandsTest::dropIsTakenAsACopy_data() {
+  QTest::addColumn<int>("offered");  // Qt::DropActions
+  QTest::addColumn<int>("taken");    // Qt::DropAction
+  QTest::newRow("copy, move or link") << int(kAnyDropAction) << int(Qt::CopyAction);
+  QTest::newRow("move or copy") << int(Qt::MoveAction | Qt::CopyAction) << int(Qt::CopyAction);
+  QTest::newRow("move only") << int(Qt::MoveAction) << int(Qt::IgnoreAction);
+  QTest::newRow("link only") << int(Qt::LinkAction) << int(Qt::IgnoreAction);
+}
+
+// Loading leaves the file where it is: a source told the file was moved would delete it.
+void FileCommandsTest::dropIsTakenAsACopy() {
+  QFETCH(int, offered);
+  QFETCH(int, taken);
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  const QString file = path(QStringLiteral("solution.txt"));
+  QVERIFY(WriteFile(file, PuzzleFile(QString::fromLatin1(kSolution))));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+
+  QCOMPARE(int(DropActionTaken(*form_, data, Qt::DropActions(offered))), taken);
+
+  const bool loaded = taken != Qt::IgnoreAction;
+  QCOMPARE(GridLine(*form_), QString::fromLatin1(loaded ? kSolution : kPuzzle));
+}
+
+void FileCommandsTest::dropOfANameThatIsNoPathIsRefused_data() {
+  QTest::addColumn<QString>("tail");  // percent-encoded, after the name of a puzzle file
+  QTest::newRow("an encoded NUL") << "%00x";
+  QTest::newRow("a byte that is not UTF-8") << "%FF";
+  QTest::newRow("a UTF-8 sequence cut short") << "%C3";
+}
+
+// A file URL carries bytes; those that cannot be a file name refuse the drop, rather than
+// loading a file of another name.
+void FileCommandsTest::dropOfANameThatIsNoPathIsRefused() {
+  QFETCH(QString, tail);
+  prepareGrid();
+  const QStringList texts = GridTexts(*form_);
+  const QString file = path(QStringLiteral("solution.txt"));
+  QVERIFY(WriteFile(file, PuzzleFile(QString::fromLatin1(kSolution))));
+  QMimeData data;
+  data.setUrls({QUrl(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + tail)});
+  ModalAnswers answers;
+
+  QVERIFY(!DropOnWindow(*form_, data));
+
+  QCOMPARE(answers.surplus(), 0);
+  QCOMPARE(GridTexts(*form_), texts);
+}
+
+#ifdef Q_OS_WIN
+void FileCommandsTest::saveOverAFileDeeperThanPathMaxAsksFirst() {
+  QSKIP("Windows takes long paths through its own prefix");
+}
+
+void FileCommandsTest::saveKeepsTheBytesOfANameThatIsNotUtf8() {
+  QSKIP("Windows names files in UTF-16");
+}
+#else
+namespace {
+
+// The names in folder (relative to the folder at), as the bytes they are.
+QList<QByteArray> EntryNames(int at, const char* folder) {
+  QList<QByteArray> names;
+  const int fd = ::openat(at, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = fd >= 0 ? ::fdopendir(fd) : nullptr;
+  while (const dirent* entry = entries != nullptr ? ::readdir(entries) : nullptr) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+      names.append(QByteArray(entry->d_name));
+    }
+  }
+  if (entries != nullptr) ::closedir(entries);
+  return names;
+}
+
+// Folders nested in base until a name in the deepest has a path longer than PATH_MAX, which
+// neither Qt nor the system takes whole: made, read and removed name by name.
+class DeepFolders {
+ public:
+  explicit DeepFolders(const QString& base) : base_(base) {
+    deepest_ = ::open(QFile::encodeName(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < kLevels && deepest_ >= 0; ++level) {
+      ::mkdirat(deepest_, kName.data(), 0755);
+      const int next = ::openat(deepest_, kName.data(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      ::close(deepest_);
+      deepest_ = next;
+    }
+  }
+  ~DeepFolders() {
+    for (int level = 0; level < kLevels && deepest_ >= 0; ++level) {
+      const int parent = ::openat(deepest_, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+      ::close(deepest_);
+      ::unlinkat(parent, kName.data(), AT_REMOVEDIR);
+      deepest_ = parent;
+    }
+    if (deepest_ >= 0) ::close(deepest_);
+  }
+  DeepFolders(const DeepFolders&) = delete;
+  DeepFolders& operator=(const DeepFolders&) = delete;
+
+  bool ok() const { return deepest_ >= 0; }
+  QString path(const QString& name) const {
+    QString path = base_;
+    for (int level = 0; level < kLevels; ++level) path += QLatin1Char('/') + QLatin1String(kName);
+    return path + QLatin1Char('/') + name;
+  }
+  bool write(const char* name, const QByteArray& bytes) const {
+    const int fd = ::openat(deepest_, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    if (fd >= 0) ::close(fd);
+    return written;
+  }
+  QByteArray read(const char* name) const {
+    QFile file;
+    const int fd = ::openat(deepest_, name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return {};
+    return file.readAll();
+  }
+  QList<QByteArray> entries() const { return EntryNames(deepest_, "."); }
+
+ private:
+  static constexpr int kLevels = 30;
+  static constexpr std::string_view kName =
+      "a-folder-name-of-two-hundred-characters-a-folder-name-of-two-hundred-characters-a-folder-"
+      "name-of-two-hundred-characters-a-folder-name-of-two-hundred-characters-a-folder-name-of-"
+      "two-hundred";
+  QString base_;
+  int deepest_ = -1;
+};
+
+}  // namespace
+
+// The system refuses to look such a path up whole, which made the file look absent: the
+// question must come all the same, and No keep the file.
+void FileCommandsTest::saveOverAFileDeeperThanPathMaxAsksFirst() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  const DeepFolders deep(dir_->path());
+  QVERIFY(deep.ok());
+  QVERIFY(deep.path(QStringLiteral("grid.txt")).size() > PATH_MAX);
+  const QByteArray old = "an older file\n";
+  QVERIFY(deep.write("grid.txt", old));
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(deep.path(QStringLiteral("grid.txt"))))
+      .then(ModalAnswers::No());
+
+  const QList<SeenModal> seen = click("Save", answers);
+
+  QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
+  QCOMPARE(seen[1].text, QStringLiteral("Are you sure to overwrite?"));
+  QCOMPARE(deep.read("grid.txt"), old);
+  QCOMPARE(deep.entries(), QList<QByteArray>{"grid.txt"});
+}
+
+// The dialog shows a name byte 0xE9 (Latin-1's e acute) as U+FFFD; the file chosen under it
+// is the one replaced, and no file is made under the UTF-8 of what the dialog showed.
+void FileCommandsTest::saveKeepsTheBytesOfANameThatIsNotUtf8() {
+  TypePuzzle(QString::fromLatin1(kPuzzle));
+  const QByteArray name = "caf\xe9.txt";
+  const QByteArray folder = QFile::encodeName(dir_->path());
+  const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  QVERIFY(fd >= 0);
+  ::close(fd);
+  ModalAnswers answers;
+  answers.then(ModalAnswers::ChooseFile(path(QFile::decodeName(name)))).then(ModalAnswers::Yes());
+
+  const QList<SeenModal> seen = click("Save", answers);
+
+  QCOMPARE(Kinds(seen), (QStringList{kFileDialog, QStringLiteral("message")}));
+  QCOMPARE(seen[1].text, QStringLiteral("Are you sure to overwrite?"));
+  QFile saved;
+  const int reopened = ::open((folder + '/' + name).constData(), O_RDONLY | O_CLOEXEC);
+  QVERIFY(saved.open(reopened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+  QCOMPARE(saved.readAll(), PuzzleFile(QString::fromLatin1(kPuzzle)));
+  QCOMPARE(EntryNames(AT_FDCWD, folder.constData()), QList<QByteArray>{name});
+}
+#endif
 
 }  // namespace nonagrid::test
 

@@ -47,6 +47,7 @@ class GridCommandsTest : public QObject {
   void paste_data();
   void paste();
   void pasteWorksWithTheFocusOnAButton();
+  void pasteOfCandidatesSaysTheGridHoldsOneDigitACell();
   void copyWritesOneLine();
   void menuOffersCopyPasteAndClear();
   void commandsAreOffDuringTheSearch();
@@ -174,6 +175,32 @@ void GridCommandsTest::paste() {
   }
 }
 
+// A line of candidates, nine marks a cell, is a puzzle the grid cannot show: it says so and
+// keeps the grid.
+void GridCommandsTest::pasteOfCandidatesSaysTheGridHoldsOneDigitACell() {
+  QString candidates;
+  for (int i = 0; i < 81; ++i) {
+    const QChar given = QLatin1Char(kPuzzle[i]);
+    for (int d = 1; d <= 9; ++d) {
+      const QChar digit = QChar(u'0' + d);
+      candidates += given == QLatin1Char('.') || given == digit ? digit : QLatin1Char('.');
+    }
+  }
+  solveTypedPuzzle();
+  const QStringList texts = GridTexts(*form_);
+  QGuiApplication::clipboard()->setText(candidates);
+  ModalAnswers answers;
+  answers.then(ModalAnswers::Ok());
+
+  PressKeys(form_->Board().Cell(3, 3), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+
+  QCOMPARE(answers.surplus(), 0);
+  QCOMPARE(
+      Texts(answers.seen()),
+      QStringList{QStringLiteral("The puzzle lists candidates, and a cell here holds one digit")});
+  QCOMPARE(GridTexts(*form_), texts);
+}
+
 // The shortcut works wherever the focus is in the window.
 void GridCommandsTest::pasteWorksWithTheFocusOnAButton() {
   QGuiApplication::clipboard()->setText(QString::fromLatin1(kSolution));
@@ -211,7 +238,10 @@ void GridCommandsTest::menuOffersCopyPasteAndClear() {
   for (QAction* action : gridMenu()->actions()) {
     if (!action->isSeparator()) texts.append(action->text());
   }
-  QCOMPARE(texts, (QStringList{"Copy puzzle", "Paste puzzle", "Clear grid"}));
+  // Then the timeline's: where the board on screen stands, and the steps through it.
+  QCOMPARE(texts, (QStringList{"Copy puzzle", "Paste puzzle", "Clear grid", "New puzzle",
+                               "Step 13 of 13", "Pause", "Back one board", "Forward one board",
+                               "First board", "Last board"}));
   gridMenu()->hide();
 
   menuAction(QStringLiteral("Copy puzzle"))->trigger();
@@ -229,7 +259,7 @@ void GridCommandsTest::menuOffersCopyPasteAndClear() {
 }
 
 // While a search runs, copy, paste and clear are off, from the keys and from the menu, and
-// nothing they would do happens.
+// nothing they would do happens; the timeline's commands are on.
 void GridCommandsTest::commandsAreOffDuringTheSearch() {
   TypePuzzle(QString::fromLatin1(kSolution));
   form_->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(10);
@@ -256,10 +286,13 @@ void GridCommandsTest::commandsAreOffDuringTheSearch() {
 
   QCOMPARE(Texts(answers.seen()), QStringList{QStringLiteral("A solution found")});
   QVERIFY(menuOpened);
-  QCOMPARE(enabledDuring, QStringList());
+  QCOMPARE(enabledDuring, (QStringList{"Pause", "Back one board", "Forward one board",
+                                       "First board", "Last board"}));
   QCOMPARE(GridLine(*form_), QString::fromLatin1(kSolution));
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-  for (QAction* action : gridMenu()->actions()) QVERIFY(action->isEnabled());
+  for (const char* text : {"Copy puzzle", "Paste puzzle", "Clear grid"}) {
+    QVERIFY(menuAction(QString::fromLatin1(text))->isEnabled());
+  }
 }
 
 // Ctrl+V in a cell is the cell's key, not the grid's paste: it changes nothing.

@@ -32,6 +32,8 @@ class InstanceGuardPosixTest : public QObject {
   void anotherUsersFullQueueDoesNotBlock();
   void floodOfAnotherUsersConnectionsKeepsTheGuard();
   void holderBetweenBindAndListenKeepsTheGuard();
+  void squatterOfAnotherUserDoesNotTakeThePrivateGuard_data();
+  void squatterOfAnotherUserDoesNotTakeThePrivateGuard();
 };
 
 // "temporary" stands for a fresh folder of the test's own.
@@ -213,6 +215,43 @@ void InstanceGuardPosixTest::holderBetweenBindAndListenKeepsTheGuard() {
   const QByteArray answer = next.answer();
   ::close(first);
   QCOMPARE(answer, QByteArray("refused"));
+}
+
+// Binds, as nobody, the address of another user's guard and never listens on it, as a copy
+// between its bind and its listen would; tells the parent through ready, then waits to be
+// killed. Runs in a forked child: system calls only.
+[[noreturn]] void BindGuardOnly(const GuardAddress& guard, int ready) {
+  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+  const int squatter = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (::bind(squatter, reinterpret_cast<const sockaddr*>(&guard.address), guard.length) != 0) {
+    ::_exit(4);
+  }
+  [[maybe_unused]] const ssize_t written = ::write(ready, "b", 1);
+  for (;;) ::pause();
+}
+
+void InstanceGuardPosixTest::squatterOfAnotherUserDoesNotTakeThePrivateGuard_data() {
+  QTest::addColumn<bool>("listens");
+  QTest::newRow("name bound, never listened on") << false;
+  QTest::newRow("queue kept full") << true;
+}
+
+// Where the user has a private runtime folder, the guard is there, out of other users'
+// reach: one who took the abstract name first neither lets every copy start nor holds any
+// of them up.
+void InstanceGuardPosixTest::squatterOfAnotherUserDoesNotTakeThePrivateGuard() {
+  if (::geteuid() != 0) QSKIP("another user's socket can only be made by root");
+  QFETCH(bool, listens);
+  const OtherUserChild squatter(listens ? SquatOnGuard : BindGuardOnly, AddressOfGuard(::getuid()));
+  QVERIFY2(squatter.ready(), "the user nobody could not take the guard's name");
+  const QTemporaryDir runtimeDir;  // made for this user alone, as a session's is
+  QCOMPARE(QFileInfo(runtimeDir.path()).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ExeOwner | QFile::ReadUser |
+                                                           QFile::WriteUser | QFile::ExeUser);
+  Holder first;
+  QCOMPARE(first.takeGuard(runtimeDir.path()), QByteArray("taken"));
+  Holder second;
+  QCOMPARE(second.takeGuard(runtimeDir.path()), QByteArray("refused"));
 }
 
 }  // namespace nonagrid::test

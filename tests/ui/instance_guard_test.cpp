@@ -15,6 +15,7 @@ class InstanceGuardTest : public QObject {
   void secondProcessIsRefusedWhileTheFirstRuns();
   void killedHolderLetsTheNextOneIn();
   void holderMayTakeItAgain();
+  void laterCopyAsksTheHolderToComeForward();
 };
 
 void InstanceGuardTest::secondProcessIsRefusedWhileTheFirstRuns() {
@@ -40,10 +41,31 @@ void InstanceGuardTest::killedHolderLetsTheNextOneIn() {
   QCOMPARE(next.takeGuard(runtimeDir.path()), QByteArray("taken"));
 }
 
+// The guard this test process takes itself: one for the whole process, so every test that
+// takes it in process takes the same.
+QByteArray InProcessGuard() { return (TestGuardName() + QStringLiteral(" in process")).toUtf8(); }
+
 void InstanceGuardTest::holderMayTakeItAgain() {
-  const QByteArray guard = (TestGuardName() + QStringLiteral(" in process")).toUtf8();
+  const QByteArray guard = InProcessGuard();
   QVERIFY(TakeInstanceGuard(guard.constData()));
   QVERIFY(TakeInstanceGuard(guard.constData()));
+}
+
+// A refused copy asks the holder to come forward, which learns it in its event loop.
+void InstanceGuardTest::laterCopyAsksTheHolderToComeForward() {
+  const QByteArray guard = InProcessGuard();
+  QVERIFY(TakeInstanceGuard(guard.constData()));
+  int asked = 0;
+  QObject owner;
+  WatchLaterStarts(&owner, [&asked] { ++asked; });
+  QTemporaryDir runtimeDir;
+  // Requests that come together are answered once.
+  for (const QString& folder : {runtimeDir.path(), QString()}) {
+    const int before = asked;
+    Holder later(QString::fromUtf8(guard));
+    QCOMPARE(later.takeGuard(folder), QByteArray("refused"));
+    QTRY_COMPARE(asked, before + 1);
+  }
 }
 
 }  // namespace nonagrid::test

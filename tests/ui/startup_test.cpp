@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,12 +90,14 @@ class StartupTest : public QObject {
  private slots:
   void initTestCase();
   void secondCopyOnlyShowsItsMessage();
+  void secondCopyBringsTheFirstForward();
   void killedCopyLetsTheNextOneStart();
   void closingTheWindowExitsWithZero();
   void endingExitsWithZero_data();
   void endingExitsWithZero();
   void terminationSignalCancelsTheSaveDialog();
   void terminationSignalWhileTheDisplayIsSilent();
+  void displayThatCannotBeOpenedGivesOneLine();
 
  private:
   // Starts nonagrid on the test's display (or on display) with runtimeDir as its runtime
@@ -108,7 +111,8 @@ class StartupTest : public QObject {
   // Waits until the area of the window has stopped changing; returns its last picture.
   QByteArray waitForSteadyPicture(unsigned long window, const QRect& area) const;
   // Waits until the area of the window no longer shows picture.
-  bool waitForChange(unsigned long window, const QRect& area, const QByteArray& picture) const;
+  bool waitForChange(unsigned long window, const QRect& area, const QByteArray& picture,
+                     int waitMs = kWaitMs) const;
   // Types a puzzle whose search never ends in time into the main window of program and
   // starts it at speed; returns false when it did not start.
   bool startEndlessSearch(const QProcess& program, unsigned long window, int speed);
@@ -185,6 +189,37 @@ void StartupTest::secondCopyOnlyShowsItsMessage() {
   QVERIFY(showsMainWindow(first));
 }
 
+// Once its message is closed, the second copy has the first raise its window over whatever
+// covered it.
+void StartupTest::secondCopyBringsTheFirstForward() {
+  QTemporaryDir runtimeDir;
+  ProgramCopy first;
+  start(first, runtimeDir);
+  const std::optional<TopWindow> window = waitForMainWindow(first);
+  QVERIFY(window);
+  const unsigned long cover = client_->cover(QRect(0, 0, 2000, 2000));
+  const auto stackedAbove = [this](unsigned long upper, unsigned long lower) {
+    const QList<TopWindow> windows = client_->topWindows();  // from the bottom up
+    const auto at = [&windows](unsigned long id) {
+      return std::find_if(windows.begin(), windows.end(),
+                          [id](const TopWindow& shown) { return shown.id == id; });
+    };
+    return at(lower) < at(upper) && at(upper) != windows.end();
+  };
+  QVERIFY(stackedAbove(cover, window->id));
+
+  ProgramCopy second;
+  start(second, runtimeDir);
+  const std::optional<TopWindow> message =
+      waitForWindow(second, [](const TopWindow&) { return true; });
+  QVERIFY2(message, "the second copy showed no window");
+  client_->pressReturn(message->id);
+  QVERIFY(second.waitForFinished(kWaitMs));
+
+  QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(window->id, cover), kWaitMs);
+  client_->destroy(cover);
+}
+
 void StartupTest::killedCopyLetsTheNextOneStart() {
   QTemporaryDir runtimeDir;
   ProgramCopy first;
@@ -224,9 +259,9 @@ QByteArray StartupTest::waitForSteadyPicture(unsigned long window, const QRect& 
   return picture;
 }
 
-bool StartupTest::waitForChange(unsigned long window, const QRect& area,
-                                const QByteArray& picture) const {
-  const QDeadlineTimer deadline(kWaitMs);
+bool StartupTest::waitForChange(unsigned long window, const QRect& area, const QByteArray& picture,
+                                int waitMs) const {
+  const QDeadlineTimer deadline(waitMs);
   while (!deadline.hasExpired()) {
     if (client_->grab(window, area) != picture) return true;
     QThread::msleep(20);
@@ -280,16 +315,20 @@ void StartupTest::expectEndWithZeroAndNoMessage(QProcess& program) {
 }
 
 void StartupTest::endingExitsWithZero_data() {
-  QTest::addColumn<int>("signal");  // 0 for the window's close button
-  QTest::addColumn<int>("speed");   // of the search under way; -1 for none
-  QTest::newRow("close at speed 0: no wait between boards") << 0 << 0;
-  QTest::newRow("close at speed 20: 200 ms a board") << 0 << 20;
-  QTest::newRow("SIGTERM idle") << SIGTERM << -1;
-  QTest::newRow("SIGHUP idle") << SIGHUP << -1;
-  QTest::newRow("SIGINT idle") << SIGINT << -1;
-  QTest::newRow("SIGTERM at speed 0") << SIGTERM << 0;
-  QTest::newRow("SIGHUP at speed 20") << SIGHUP << 20;
-  QTest::newRow("SIGINT at speed 0") << SIGINT << 0;
+  QTest::addColumn<int>("signal");   // 0 for the window's close button
+  QTest::addColumn<int>("speed");    // of the search under way; -1 for none
+  QTest::addColumn<bool>("paused");  // with Ctrl+Shift+P before the end is asked for
+  QTest::newRow("close at speed 0: no wait between boards") << 0 << 0 << false;
+  QTest::newRow("close at speed 20: 200 ms a board") << 0 << 20 << false;
+  QTest::newRow("close while paused at speed 0") << 0 << 0 << true;
+  QTest::newRow("close while paused at speed 100") << 0 << 100 << true;
+  QTest::newRow("SIGTERM idle") << SIGTERM << -1 << false;
+  QTest::newRow("SIGHUP idle") << SIGHUP << -1 << false;
+  QTest::newRow("SIGINT idle") << SIGINT << -1 << false;
+  QTest::newRow("SIGTERM at speed 0") << SIGTERM << 0 << false;
+  QTest::newRow("SIGHUP at speed 20") << SIGHUP << 20 << false;
+  QTest::newRow("SIGINT at speed 0") << SIGINT << 0 << false;
+  QTest::newRow("SIGTERM while paused at speed 0") << SIGTERM << 0 << true;
 }
 
 // Closing the window, or a signal that asks the program to end, idle or during a search
@@ -298,6 +337,7 @@ void StartupTest::endingExitsWithZero_data() {
 void StartupTest::endingExitsWithZero() {
   QFETCH(int, signal);
   QFETCH(int, speed);
+  QFETCH(bool, paused);
   QTemporaryDir runtimeDir;
   ProgramCopy program;
   start(program, runtimeDir);
@@ -305,6 +345,11 @@ void StartupTest::endingExitsWithZero() {
   QVERIFY(window);
   if (speed >= 0) {
     QVERIFY2(startEndlessSearch(program, window->id, speed), "the search did not start");
+  }
+  if (paused) {
+    client_->pressKey(window->id, "p", true, true);
+    const QByteArray still = waitForSteadyPicture(window->id, kGridArea);
+    QVERIFY2(!waitForChange(window->id, kGridArea, still, 1000), "the search did not pause");
   }
   if (signal == 0) {
     client_->requestClose(window->id);
@@ -351,6 +396,26 @@ void StartupTest::terminationSignalWhileTheDisplayIsSilent() {
   QVERIFY(program.waitForFinished(kWaitMs));
   QCOMPARE(program.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program.exitCode(), 0);
+}
+
+// Where no display answers at the name, the program says which display it tried in one line
+// and ends with status 1, as a program that cannot start does.
+void StartupTest::displayThatCannotBeOpenedGivesOneLine() {
+  const QString nowhere = QStringLiteral(":31987");
+  QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X31987")));
+  QTemporaryDir runtimeDir;
+  ProgramCopy program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), nowhere);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(NONAGRID_BINARY), {});
+  QVERIFY(program.waitForFinished(kWaitMs));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 1);
+  QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+           QStringLiteral("nonagrid: cannot open display %1\n").arg(nowhere));
 }
 
 }  // namespace nonagrid::test

@@ -108,7 +108,8 @@ void X11Client::focus(unsigned long window) const {
   XFlush(AsDisplay(display_));
 }
 
-void X11Client::pressKey(unsigned long window, const char* keyName, bool shift) const {
+void X11Client::pressKey(unsigned long window, const char* keyName, bool shift,
+                         bool control) const {
   // Distinct, rising times: a release followed by a press of the same key at the same time
   // reads as auto-repeat to the toolkit.
   static Time time = 1000;
@@ -118,7 +119,7 @@ void X11Client::pressKey(unsigned long window, const char* keyName, bool shift) 
   key.window = window;
   key.root = DefaultRootWindow(display);
   key.same_screen = True;
-  key.state = shift ? ShiftMask : 0;
+  key.state = (shift ? ShiftMask : 0) | (control ? ControlMask : 0);
   key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
   key.type = KeyPress;
   key.time = ++time;
@@ -158,6 +159,21 @@ void X11Client::requestClose(unsigned long window) const {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
   XFlush(display);
+}
+
+unsigned long X11Client::cover(const QRect& area) const {
+  Display* display = AsDisplay(display_);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), area.x(), area.y(),
+                                            static_cast<unsigned int>(area.width()),
+                                            static_cast<unsigned int>(area.height()), 0, 0, 0);
+  XMapRaised(display, window);
+  XSync(display, False);
+  return window;
+}
+
+void X11Client::destroy(unsigned long window) const {
+  XDestroyWindow(AsDisplay(display_), window);
+  XSync(AsDisplay(display_), False);
 }
 
 }  // namespace nonagrid::test

@@ -48,14 +48,19 @@ class X11Client {
   // Gives the window the keyboard focus.
   void focus(unsigned long window) const;
   // Presses and releases in the window the key named as X names it ("Tab", "Home",
-  // "space", "7"...), with Shift held down meanwhile if shift.
-  void pressKey(unsigned long window, const char* keyName, bool shift = false) const;
+  // "space", "7"...), with Shift held down meanwhile if shift and Ctrl if control.
+  void pressKey(unsigned long window, const char* keyName, bool shift = false,
+                bool control = false) const;
   // Presses the key of each character of text in turn: digits and spaces.
   void typeText(unsigned long window, const QString& text) const;
   // The pixels of area, in window coordinates, as the window shows them; empty on failure.
   QByteArray grab(unsigned long window, const QRect& area) const;
   // Asks the window to close, as its title bar's close button does.
   void requestClose(unsigned long window) const;
+  // Maps a plain window of the client's own over area, on top of every other; returns it.
+  unsigned long cover(const QRect& area) const;
+  // Destroys a window the client made.
+  void destroy(unsigned long window) const;
 
  private:
   void* display_ = nullptr;
