@@ -68,14 +68,15 @@ TLinePuzzle CellRun(std::string_view run) {
 }
 
 // Spaces for empty cells, as the window's grid written on one line: the first 81 characters
-// are cells or spaces, at least one a space, and a field ends after them.
+// are cells or spaces, at least one a space, and a field ends after them, or the puzzle's
+// solution follows at once.
 bool SpacesForEmptyCells(std::string_view raw) {
-  if (raw.size() < kPuzzleCells || (raw.size() > kPuzzleCells && !IsBlankCharacter(raw[81]) &&
-                                    raw[81] != ',' && raw[81] != ';')) {
-    return false;
-  }
+  if (raw.size() < kPuzzleCells) return false;
   const std::string_view cells = raw.substr(0, kPuzzleCells);
-  return cells.find(' ') != std::string_view::npos && HasPlainCell(cells) &&
+  const std::string_view rest = raw.substr(kPuzzleCells);
+  const bool fieldEnds = rest.empty() || IsBlankCharacter(rest[0]) || rest[0] == ',' ||
+                         rest[0] == ';' || LeadingCells(rest) == kPuzzleCells;
+  return fieldEnds && cells.find(' ') != std::string_view::npos && HasPlainCell(cells) &&
          AllOf(cells, [](char ch) { return ch == ' ' || IsCellMark(ch); });
 }
 

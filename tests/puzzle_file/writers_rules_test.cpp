@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"EmptyCommaFieldsAreEmptyCells", "empty_fields.commas", {"1:" + kDots}},
         TRuleCase{"AByteOrderMarkIsSkippedBeforeALine", "byte_order_mark.txt", {"1:" + kDots}},
         TRuleCase{
-            "SpacesForEmptyCellsThenTheSolution", "spaces_for_empty_cells.txt", {"1:" + kDots}}),
+            "SpacesForEmptyCellsThenTheSolution", "spaces_for_empty_cells.txt", {"1:" + kDots}},
+        TRuleCase{"SpacesForEmptyCellsThenTheSolutionAtOnce",
+                  "spaces_then_solution_at_once.txt",
+                  {"1:" + kDots}}),
     TCaseName());
 
 }  // namespace
