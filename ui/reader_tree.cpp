@@ -17,7 +17,9 @@ bool IsHidden(const QObject* object) {
 }
 
 // A window as Qt's own interface shows it, with the hidden children left out of the
-// child list; everything else, hit testing and focus included, goes through that list.
+// child list, through which everything else goes, hit testing and focus included. Its role
+// is a window's: Qt's own gives a plain top-level widget a client's, which readers take
+// for a filler.
 class TWindowAccessible : public QAccessibleWidget {
  public:
   explicit TWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -63,11 +65,10 @@ QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
 }  // namespace
 
 void HideFromReaders(QWidget& decoration) {
-  static const bool installed = [] {
+  [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(&WindowAccessible);
     return true;
   }();
-  Q_UNUSED(installed);
   decoration.setProperty(kHidden, true);
 }
 
