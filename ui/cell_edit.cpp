@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 
 #include "ui/board_colours.h"
+#include "ui/cell_square.h"
 
 namespace nonagrid {
 namespace {
@@ -18,8 +20,8 @@ QFont CellFont(QFont font) {
   return font;
 }
 
-// The edit leaves its ground to the board's square under it, which shows the cell's state
-// out to the lines; the search's black and red need that light square, whatever the
+// The edit's ground is its part of the cell's square, which it paints itself before the
+// style draws the text; the search's black and red need that light square, whatever the
 // desktop's colours.
 QPalette CellPalette(QPalette palette) {
   palette.setColor(QPalette::Base, Qt::transparent);
@@ -40,6 +42,12 @@ TCellEdit::TCellEdit(QWidget* parent) : QLineEdit(parent) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setAcceptDrops(false);
   connect(this, &QLineEdit::textChanged, this, [this] { UpdateSquare(); });
+}
+
+void TCellEdit::SetSquare(QWidget& ground, const QRect& square) {
+  ground_ = &ground;
+  square_ = square;
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TCellEdit::SetGiven(bool given) {
@@ -75,6 +83,17 @@ bool TCellEdit::ShowsGuess() const {
   return text().size() == 1 && !ShowsBlank() && palette().color(QPalette::Text) == kGuessInk;
 }
 
+// In the parent's coordinates, as the ground paints the rest of the square, so that the two
+// parts meet pixel for pixel at any screen scale.
+void TCellEdit::paintEvent(QPaintEvent* event) {
+  if (ground_ != nullptr) {
+    QPainter painter(this);
+    painter.translate(-pos());
+    PaintCellSquare(painter, square_, *this);
+  }
+  QLineEdit::paintEvent(event);
+}
+
 // The ink decides the guess's corner mark.
 void TCellEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) UpdateSquare();
@@ -92,12 +111,10 @@ void TCellEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
+// Qt leaves out of the ground's repaint what the opaque edit covers.
 void TCellEdit::UpdateSquare() {
-  if (squarePainter_ != nullptr) {
-    squarePainter_->update(square_);
-  } else if (parentWidget() != nullptr) {
-    parentWidget()->update(geometry());
-  }
+  update();
+  if (ground_ != nullptr) ground_->update(square_.translated(-ground_->pos()));
 }
 
 }  // namespace nonagrid

@@ -1,5 +1,5 @@
-// One cell of the grid: a single-line edit that draws only its character, over its square
-// of the board, where the board draws what else the cell shows (ui/cell_square.h).
+// One cell of the grid: a single-line edit standing in its square of the board, which shows
+// what the cell holds (ui/cell_square.h) out to the lines around it.
 #pragma once
 
 #include <array>
@@ -17,13 +17,10 @@ class TCellEdit : public QLineEdit {
  public:
   explicit TCellEdit(QWidget* parent = nullptr);
 
-  // The widget that paints the cell's square about the edit, and the square in its
-  // coordinates: what is repainted when the cell's look changes. Until set, the edit's own
-  // rectangle in its parent.
-  void SetSquare(QWidget& painter, const QRect& square) {
-    squarePainter_ = &painter;
-    square_ = square;
-  }
+  // The cell's square in the parent's coordinates, and the widget under the edit that
+  // paints the square about it: from then on the edit paints its own part of the square
+  // under its character, and both parts are repainted when the cell's look changes.
+  void SetSquare(QWidget& ground, const QRect& square);
 
   // A given shows bold on a tinted ground; a digit the search wrote shows regular on the
   // board's white. Changes the font only when the givenness changes.
@@ -45,6 +42,7 @@ class TCellEdit : public QLineEdit {
   bool ShowsBroken() const { return broken_; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -56,7 +54,7 @@ class TCellEdit : public QLineEdit {
   bool given_ = true;
   bool broken_ = false;
   TCellMarks marks_;
-  QWidget* squarePainter_ = nullptr;
+  QWidget* ground_ = nullptr;
   QRect square_;
 };
 

@@ -13,7 +13,9 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
+#include <QTransform>
 
 #include "ui/board_colours.h"
 #include "ui/cell_edit.h"
@@ -56,12 +58,15 @@ QSize PlaceIn(const QRect& deviceSquare) {
 // The marks' face at one screen scale: the largest whose digits keep a quarter of a place
 // (at least 2 pixels) from the marks above and below, and 2 pixels from those beside, in
 // the smallest square.
+// Each digit is laid out once, as a static text: a search repaints hundreds of marks a frame.
 struct TMarkFace {
   qreal scale = 0;
   QString family;
   QFont font;
   int height = 0;      // of the tallest digit's ink
+  int ascent = 0;      // from a static text's top to its baseline
   QRect ink[10] = {};  // of each digit, from its origin on the baseline
+  QStaticText digits[10];
 };
 
 TMarkFace MakeMarkFace(QFont font, qreal scale) {
@@ -86,6 +91,12 @@ TMarkFace MakeMarkFace(QFont font, qreal scale) {
     if (face.height <= roomHigh && widest <= roomWide) break;
   }
   face.font = font;
+  face.ascent = QFontMetrics(font).ascent();
+  for (int digit = 1; digit <= 9; ++digit) {
+    face.digits[digit].setText(DigitText(digit));
+    face.digits[digit].setTextFormat(Qt::PlainText);
+    face.digits[digit].prepare(QTransform(), font);
+  }
   return face;
 }
 
@@ -114,7 +125,7 @@ void PaintMarks(QPainter& painter, const QRect& square, const QFont& font, TDigi
     const int left = origin.x() + (digit - 1) % 3 * place.width() +
                      (place.width() - ink.width() + 1) / 2 - ink.left();
     const int top = origin.y() + (digit - 1) / 3 * place.height();
-    painter.drawText(QPoint(left, top + baseline), DigitText(digit));
+    painter.drawStaticText(QPoint(left, top + baseline - face.ascent), face.digits[digit]);
   }
   painter.restore();
 }

@@ -1,7 +1,8 @@
 // How a cell shows on the board around its edit: the whole square between the lines is the
 // cell's, so its ground, a given's tint, the pencil marks, a dead end's hatching, the
-// guess's corner mark and the focus frame are drawn there, under the edit, which draws
-// only its character.
+// guess's corner mark, a broken rule's frame and the focus frame are drawn across it, under
+// the edit's character. The edit paints its own part of the square, the paper and the
+// separator bars the rest, each clipped to what it covers.
 #pragma once
 
 class QPainter;

@@ -44,7 +44,7 @@ TCellEdit* CreateCell(QWidget& window, QWidget& ground, int c, int r) {
   edit->setText(QStringLiteral("X"));
   edit->setObjectName(QStringLiteral("Edit%1").arg((r - 1) * kBoardSide + c));
   edit->setGeometry(CellRect(c, r));
-  edit->SetSquare(ground, CellSquare(c, r).translated(-ground.pos()));
+  edit->SetSquare(ground, CellSquare(c, r));
   edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   edit->installEventFilter(&window);

@@ -8,10 +8,10 @@
 //   - its givenness: a given is bold on a tint, a digit the search wrote regular on white;
 //   - its pencil marks (TCellMarks): the candidates the search left to it, drawn while it
 //     shows a blank, or hatching where none is left or the text is empty.
-// The edit draws only its character. The rest is drawn across the cell's square, its whole
-// area between the lines around it (CellSquare), by TBoardGround and the separator bars
-// under the edits, from what each cell holds (ui/cell_square.h); a cell asks for its square
-// to be repainted when its look changes (TCellEdit::SetSquare).
+// The cell's look is drawn across its square, its whole area between the lines around it
+// (CellSquare), from what the cell holds (ui/cell_square.h): the edit paints its own part
+// under its character, TBoardGround and the separator bars the rest; a cell asks for both
+// parts to be repainted when its look changes (TCellEdit::SetSquare).
 // Between the search and the cells stands a TGridPicture: the board of the moment and the
 // colours given since it was last shown. It reaches the cells (ShowPicture) when something
 // is to be seen or read, at most once a display frame while a search hurries (TRepaintPacer),
