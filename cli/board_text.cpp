@@ -14,10 +14,4 @@ void AppendBoardText(std::string& out, const TBoard& board) {
   }
 }
 
-std::string BoardText(const TBoard& board) {
-  std::string text;
-  AppendBoardText(text, board);
-  return text;
-}
-
 }  // namespace nonagrid

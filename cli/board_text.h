@@ -13,6 +13,11 @@ inline constexpr int kBoardTextLength = kCellCount;
 // (whatever it is, '0' included), an open or emptied cell as '.'.
 void AppendBoardText(std::string& out, const TBoard& board);
 
-std::string BoardText(const TBoard& board);
+// The same as a string of its own, for the fields of a JSON result.
+inline std::string BoardText(const TBoard& board) {
+  std::string text;
+  AppendBoardText(text, board);
+  return text;
+}
 
 }  // namespace nonagrid

@@ -4,10 +4,13 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -116,11 +119,15 @@ std::string FormatList() {
   return list;
 }
 
+bool IsDecimal(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 // text as a plain decimal number from 1 to most; nothing for a sign, a base prefix, a
 // fraction or anything else.
 std::optional<std::int64_t> PlainNumber(const std::string& text, std::int64_t most) {
-  if (text.empty() || text.size() > 10 ||
-      !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+  if (text.size() > 10 || !IsDecimal(text)) {
     return std::nullopt;
   }
   const std::int64_t value = std::stoll(text);
@@ -177,6 +184,23 @@ std::string Given(const std::string& option, const std::string& value) {
   return value.empty() ? option : option + " " + value;
 }
 
+// "--count 5 FILE" leaves 5 for a file name, since the limit is given as --count=5. Told
+// before any puzzle is solved, when no file of that name is there.
+bool CountTakenForAFile(const TArgumentTexts& texts, const std::vector<std::string>& files,
+                        std::string& error) {
+  if (!texts.countGiven) {
+    return false;
+  }
+  for (const std::string& file : files) {
+    std::error_code unused;
+    if (IsDecimal(file) && !std::filesystem::exists(file, unused)) {
+      error = "--count " + file + ": no file " + file + "; did you mean --count=" + file + "?";
+      return true;
+    }
+  }
+  return false;
+}
+
 // False, with the message in error, when one of texts is wrong.
 bool Understand(const TArgumentTexts& texts, TSolveOptions& options, std::string& error) {
   if (texts.countGiven) {
@@ -205,7 +229,7 @@ bool Understand(const TArgumentTexts& texts, TSolveOptions& options, std::string
     }
     options.jobs = static_cast<int>(*jobs);
   }
-  return true;
+  return !CountTakenForAFile(texts, options.files, error);
 }
 
 }  // namespace

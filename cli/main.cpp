@@ -1,6 +1,7 @@
 // nonagrid-solve: runs the Nonagrid search over puzzle collections and grid files.
 #include <exception>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/generate_command.h"
+#include "cli/signal_end.h"
 #include "cli/solve_command.h"
 
 namespace {
@@ -23,13 +25,16 @@ int Run(int argc, char** argv) {
   if (!commandLine.options) {
     return commandLine.exitStatus;
   }
+  static std::timed_mutex writing;
+  nonagrid::EndAtSignalsBetweenTexts(std::cout, writing);
   std::istream standardInput(&nonagrid::StandardInputBuffer());
   nonagrid::TConsole console{standardInput,
                              std::cout,
                              std::cerr,
                              nonagrid::IsTerminal(2),
                              nonagrid::IsTerminal(1),
-                             nonagrid::IsTerminal(0) ? nonagrid::EndOfInputKeys() : nullptr};
+                             nonagrid::IsTerminal(0) ? nonagrid::EndOfInputKeys() : nullptr,
+                             &writing};
   if (commandLine.options->generate) {
     return nonagrid::RunGenerateCommand(*commandLine.options, console);
   }

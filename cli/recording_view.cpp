@@ -42,7 +42,7 @@ void TRecordingView::Ended(bool solved) {
 
 void TRecordingView::ShowBoard(const TBoard& board) {
   if (output_ != nullptr) {
-    output_->ThrowIfStopped();
+    output_->OnBoard();
   }
   lastBoard_ = board;
   tally_.Shown();

@@ -15,12 +15,12 @@ namespace nonagrid {
 
 // Keeps the last board shown, counts steps (boards shown) and guesses (digits tried), and
 // with tracing on writes every call as one line:
-//   show <the board as BoardText>
+//   show <the board as AppendBoardText writes it>
 //   color <c> <r> red|black
 // and with explaining on, after that, the lines of TExplanation (explanation.h).
 // Meant for one search: counts and text start empty and are never reset. With an output,
 // the text goes to it in parts of about kTracePartBytes as it grows, and every board
-// shown gives the run a chance to stop the search.
+// shown is told to it (TPuzzleOutput::OnBoard).
 class TRecordingView final : public TSolveView {
  public:
   // Small, since every search under way holds a part in the making: 1024 jobs hold 8 MB.

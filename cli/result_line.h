@@ -19,8 +19,9 @@ struct TResultFacts {
   std::int64_t countLimit = 0;
 };
 
-// "<BoardText of lastBoard> solved|unsolved", with stats " steps=S guesses=G", when counted
-// " solutions=K" (" solutions=N+" once the count reached its limit N), then LF.
+// "<lastBoard as AppendBoardText writes it> solved|unsolved", with stats " steps=S
+// guesses=G", when counted " solutions=K" (" solutions=N+" once the count reached its limit
+// N), then LF.
 void AppendResultLine(std::string& out, const TResultFacts& facts, bool stats);
 
 }  // namespace nonagrid

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -25,15 +26,17 @@ namespace {
 // at once, before anything else can change errno.
 class TResultWriter {
  public:
-  explicit TResultWriter(std::ostream& out) : out_(out) {}
+  TResultWriter(std::ostream& out, std::timed_mutex* writing) : out_(out), writing_(writing) {}
 
   void Write(const std::string& text) {
+    const auto lock = Lock();
     errno = 0;
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     NoteFailure();
   }
   // False once the output has failed.
   bool Flush() {
+    const auto lock = Lock();
     errno = 0;
     out_.flush();
     NoteFailure();
@@ -53,7 +56,12 @@ class TResultWriter {
     }
   }
 
+  std::unique_lock<std::timed_mutex> Lock() const {
+    return writing_ != nullptr ? std::unique_lock(*writing_) : std::unique_lock<std::timed_mutex>();
+  }
+
   std::ostream& out_;
+  std::timed_mutex* writing_;
   bool noted_ = false;
   std::string reason_;
 };
@@ -107,6 +115,93 @@ class TStopwatch {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// The run of nonagrid-solve as the runner sees it: puzzles from the source, each solved with
+// the options, results to the writer, progress to the display.
+class TSolveTasks final : public TRunnerTasks {
+ public:
+  TSolveTasks(const TSolveOptions& options, TPuzzleSource& source, TResultWriter& writer,
+              TProgressDisplay& display, const TStopwatch& stopwatch)
+      : options_(options),
+        source_(source),
+        writer_(writer),
+        display_(display),
+        stopwatch_(stopwatch) {
+    progress_.totalBytes = source.TotalBytes();
+  }
+
+  // The results written: those of a flush that failed are not, whatever part of them got
+  // out.
+  const TRunTotals& Totals() const { return written_; }
+
+  bool ReadPuzzle(TPuzzleTask& task) override {
+    TSourcePuzzle puzzle;
+    if (!source_.Next(puzzle)) {
+      return false;
+    }
+    task.board = std::move(puzzle.board);
+    task.mark = source_.BytesRead();
+    if (options_.number || options_.output.json) {
+      places_.Add(std::move(puzzle.file), puzzle.line);
+    }
+    return true;
+  }
+  bool InputAtHand() override { return source_.InputAtHand(); }
+  TSolvedPuzzle Solve(const TBoard& board, TPuzzleOutput& output) override {
+    return SolvePuzzle(board, options_.output, output);
+  }
+  // Progress counts the puzzles done, not only those written: with several jobs a slow
+  // puzzle holds back the writing of those after it, not their solving.
+  void PuzzleFinished(std::uint64_t mark) override {
+    finished_.fetch_add(1, std::memory_order_relaxed);
+    if (mark > finishedMark_.load(std::memory_order_relaxed)) {
+      finishedMark_.store(mark, std::memory_order_relaxed);
+    }
+  }
+  void WritePart(const std::string& part) override { writer_.Write(part); }
+  void WriteResult(TSolvedPuzzle&& solved, std::uint64_t) override {
+    if (options_.output.json) {
+      // After the object's opening brace.
+      solved.text.insert(solved.resultLine + 1, places_.TakeOldest(true));
+    } else if (options_.number) {
+      solved.text.insert(solved.resultLine, places_.TakeOldest(false));
+    }
+    writer_.Write(solved.text);
+    ++unflushed_.puzzles;
+    ++(solved.solved ? unflushed_.solved : unflushed_.unsolved);
+  }
+  // Each run of results goes out at once, so that a slow input sees its results as they are
+  // done, messages on standard error never land inside a result line, and a failed output
+  // ends the run without waiting for the end of the input.
+  bool Flush() override {
+    const bool flushed = writer_.Flush();
+    if (flushed) {
+      written_.puzzles += unflushed_.puzzles;
+      written_.solved += unflushed_.solved;
+      written_.unsolved += unflushed_.unsolved;
+    }
+    unflushed_ = {};
+    return flushed;
+  }
+  void ShowProgress() override {
+    progress_.puzzles = finished_.load(std::memory_order_relaxed);
+    progress_.bytesRead = finishedMark_.load(std::memory_order_relaxed);
+    display_.Update(progress_, stopwatch_.Seconds());
+  }
+
+ private:
+  const TSolveOptions& options_;
+  TPuzzleSource& source_;
+  TResultWriter& writer_;
+  TProgressDisplay& display_;
+  const TStopwatch& stopwatch_;
+  TPuzzlePlaces places_;
+  TRunTotals written_;
+  TRunTotals unflushed_;
+  TProgress progress_;
+  std::atomic<std::int64_t> finished_{0};
+  std::atomic<std::uint64_t> finishedMark_{0};
+};
+
 }  // namespace
 
 int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
@@ -119,60 +214,8 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
   TPuzzleSource source(options.files, console.in,
                        [&display](const std::string& message) { display.Message(message); });
   source.SetFormat(options.format);
-  TRunTotals totals;
-  TProgress progress;
-  progress.totalBytes = source.TotalBytes();
-
-  TPuzzlePlaces places;
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask& task) {
-    TSourcePuzzle puzzle;
-    if (!source.Next(puzzle)) {
-      return false;
-    }
-    task.board = std::move(puzzle.board);
-    task.mark = source.BytesRead();
-    if (options.number || options.output.json) {
-      places.Add(std::move(puzzle.file), puzzle.line);
-    }
-    return true;
-  };
-  tasks.inputAtHand = [&source] { return source.InputAtHand(); };
-  tasks.solve = [&options](const TBoard& board, TPuzzleOutput& output) {
-    return SolvePuzzle(board, options.output, output);
-  };
-  TResultWriter writer(console.out);
-  tasks.write = [&writer](const std::string& part) { writer.Write(part); };
-  // Progress counts the puzzles done, not only those written: with several jobs a slow
-  // puzzle holds back the writing of those after it, not their solving.
-  std::atomic<std::int64_t> finished{0};
-  std::atomic<std::uint64_t> finishedMark{0};
-  tasks.finished = [&](std::uint64_t mark) {
-    finished.fetch_add(1, std::memory_order_relaxed);
-    if (mark > finishedMark.load(std::memory_order_relaxed)) {
-      finishedMark.store(mark, std::memory_order_relaxed);
-    }
-  };
-  tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t) {
-    if (options.output.json) {
-      // After the object's opening brace.
-      solved.text.insert(solved.resultLine + 1, places.TakeOldest(true));
-    } else if (options.number) {
-      solved.text.insert(solved.resultLine, places.TakeOldest(false));
-    }
-    writer.Write(solved.text);
-    ++totals.puzzles;
-    ++(solved.solved ? totals.solved : totals.unsolved);
-  };
-  // Each run of results goes out at once, so that a slow input sees its results as they are
-  // done, messages on standard error never land inside a result line, and a failed output
-  // ends the run without waiting for the end of the input.
-  tasks.delivered = [&writer] { return writer.Flush(); };
-  tasks.tick = [&] {
-    progress.puzzles = finished.load(std::memory_order_relaxed);
-    progress.bytesRead = finishedMark.load(std::memory_order_relaxed);
-    display.Update(progress, stopwatch.Seconds());
-  };
+  TResultWriter writer(console.out, console.outWriting);
+  TSolveTasks tasks(options, source, writer, display, stopwatch);
 
   TRunnerLimits limits;
   limits.jobs = options.jobs;
@@ -181,6 +224,7 @@ int RunSolveCommand(const TSolveOptions& options, TConsole& console) {
   writer.Flush();
 
   display.Clear();
+  TRunTotals totals = tasks.Totals();
   totals.linesSkipped = source.LinesSkipped();
   bool fault = source.HadInputFault();
   if (writer.Failed()) {

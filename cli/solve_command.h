@@ -2,6 +2,7 @@
 #pragma once
 
 #include <istream>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,6 +31,9 @@ struct TConsole {
   bool outIsTerminal = false;
   // Set when standard input is a terminal: the keys that end what is typed there.
   const char* endOfInputKeys = nullptr;
+  // When set, held while each text is written to out and while out is flushed (see
+  // signal_end.h).
+  std::timed_mutex* outWriting = nullptr;
 };
 
 // Solves every puzzle of the inputs, prints one result line each to out in input order,

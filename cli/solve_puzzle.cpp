@@ -12,13 +12,13 @@ namespace nonagrid {
 
 namespace {
 
-// Gives the run a chance to stop the search at every board.
+// Tells the run of every board, where it may end the search.
 class TStopTicker final : public TSearchTicker {
  public:
   explicit TStopTicker(TPuzzleOutput* output) : output_(output) {}
   void Tick() override {
     if (output_ != nullptr) {
-      output_->ThrowIfStopped();
+      output_->OnBoard();
     }
   }
 

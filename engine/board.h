@@ -31,6 +31,9 @@ inline constexpr std::string_view kAllDigits = "123456789";
 // Cell index used by the engine's tables: column-major, so that walking indices 0..80 in
 // order visits column 1 top to bottom, then column 2, and so on.
 constexpr int CellIndex(int c, int r) { return (c - 1) * kBoardSide + (r - 1); }
+// The column and the row of a cell index.
+constexpr int ColumnOf(int index) { return index / kBoardSide + 1; }
+constexpr int RowOf(int index) { return index % kBoardSide + 1; }
 
 // A set of the digit characters, bit d standing for '0' + d: all a candidate string of
 // distinct digits in ascending order says.

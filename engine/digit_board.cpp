@@ -7,7 +7,6 @@
 namespace nonagrid {
 namespace {
 
-int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
 // The lowest digit of the set, and some digit when it is empty.
 int AnyDigit(TDigitSet set) { return Digit(static_cast<TDigitSet>(set | 1u << 9)); }
 
@@ -32,7 +31,7 @@ constexpr std::array<TCellMask, kUnitCount> kUnitMask = [] {
 }();
 
 // A 1 at bit 4d for every digit d that one cell of the unit holds, out of the counts.
-constexpr TDigitCounts HeldOnce(TDigitCounts counts) {
+constexpr TDigitCounts CountsOfOne(TDigitCounts counts) {
   constexpr TDigitCounts kLow = 0x1111111111;   // bit 0 of each of the 10 counts
   constexpr TDigitCounts kRest = 0x7777777777;  // bits 0-2 of each
   const TDigitCounts off = counts ^ kLow;       // 0 where the count is 1
@@ -86,41 +85,6 @@ void TDigitBoard::Fix(int index, TDigitSet digit) {
 void TDigitBoard::ReduceInSweepOrder() {
   EliminateInSweepOrder();
   FixHiddenSingles();
-}
-
-// Each fixed cell takes its digit from the peers holding it, and those left with one digit
-// are fixed cells of their own to take theirs. A contradiction shows as a peer that is
-// fixed already, or as a cell fixed to a digit fixed elsewhere in one of its units.
-bool TDigitBoard::EliminateUnlessContradictory() {
-  if (!possible_) return false;
-  for (int index = unpropagated_.TakeFirst(); index >= 0; index = unpropagated_.TakeFirst()) {
-    const TDigitSet digit = sets_[index];
-    const int d = Digit(digit);
-    const TCellMask losing = kPeerMask[index] & holders_[d];
-    holders_[d].Remove(losing);
-    const TDigitCounts one = TDigitCounts{1} << (4 * d);
-    for (int word = 0; word < 2; ++word) {
-      for (std::uint64_t left = losing.Word(word); left != 0; left &= left - 1) {
-        const int peer = 64 * word + std::countr_zero(left);
-        const auto set = static_cast<TDigitSet>(sets_[peer] & ~digit);
-        sets_[peer] = set;
-        const auto& units = kUnits.of[peer];
-        counts_[units[0]] -= one;
-        counts_[units[1]] -= one;
-        counts_[units[2]] -= one;
-        if (HasTwoOrMore(set)) continue;
-        // 0 is never a possible value, and an emptied peer was a fixed one.
-        if (set <= 1) return possible_ = false;
-        for (const std::uint8_t unit : units) {
-          if ((fixedIn_[unit] & set) != 0) return possible_ = false;
-          fixedIn_[unit] |= set;
-        }
-        unpropagated_.Add(peer);
-      }
-    }
-  }
-  pending_ = {};
-  return true;
 }
 
 // Elimination sweeps until one deletes nothing. Only the pending cells, those holding the
@@ -199,7 +163,7 @@ void TDigitBoard::FixHiddenSingles() {
     }
   };
   for (int unit = 0; unit < kUnitCount; ++unit) {
-    alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
+    alone[unit] = CountsOfOne(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
   }
   // Apart from the loop above, which is then worked out for several units at a time.
   std::uint32_t units = 0;  // bit u: alone[u] is not 0
@@ -207,7 +171,7 @@ void TDigitBoard::FixHiddenSingles() {
   if (units == 0) return;
   for (; units != 0; units &= units - 1) addHolders(std::countr_zero(units));
   const auto note = [&](int unit) {
-    alone[unit] = HeldOnce(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
+    alone[unit] = CountsOfOne(counts_[unit]) & ~kOnePerDigit[fixedIn_[unit]];
     addHolders(unit);
   };
 
@@ -222,7 +186,7 @@ void TDigitBoard::FixHiddenSingles() {
       MarkFixed(index);
       for (const std::uint8_t changed : kUnits.of[index]) note(changed);
       // The rest of the column waits for the next sweep.
-      index = (index / kBoardSide + 1) * kBoardSide - 1;
+      index = CellIndex(ColumnOf(index), kBoardSide);
       break;
     }
   }

@@ -54,19 +54,6 @@ class TCellMask {
   constexpr std::uint64_t Word(int n) const { return word_[n]; }
   constexpr std::uint64_t& Word(int n) { return word_[n]; }
 
-  // Removes and returns the first cell; -1 when there is none.
-  int TakeFirst() {
-    int index;
-    if (word_[0] != 0) {
-      index = std::countr_zero(word_[0]);
-    } else if (word_[1] != 0) {
-      index = 64 + std::countr_zero(word_[1]);
-    } else {
-      return -1;
-    }
-    Remove(index);
-    return index;
-  }
   bool Empty() const { return (word_[0] | word_[1]) == 0; }
 
   TCellMask& operator|=(const TCellMask& other) {
@@ -112,14 +99,6 @@ class TDigitBoard {
 
   // Stores one digit (a set of one) into an open cell.
   void Fix(int index, TDigitSet digit);
-  // The two steps of narrowing where the board after a contradiction is never looked at
-  // (the search nobody watches): elimination in any order, which returns false at once on a
-  // contradiction and leaves a board only fit to be thrown away; without one it ends on the
-  // same board as the sweeps of ReduceStrings whatever order it deletes digits in, so it goes
-  // fixed cell by fixed cell. Then, only after an elimination that returned true, the
-  // hidden-single pass.
-  bool EliminateUnlessContradictory();
-  void FixHiddenSingles();
   // Narrows the board exactly as ReduceStrings narrows the strings it stands for, also on a
   // contradiction: elimination in the sweeps' order, then the hidden-single pass.
   void ReduceInSweepOrder();
@@ -132,9 +111,9 @@ class TDigitBoard {
   // Narrows the cell to set, a subset of what it holds.
   void Narrow(int index, TDigitSet set);
   void MarkFixed(int index);
-  // Ends with no open cell holding the digit of a fixed peer, as
-  // EliminateUnlessContradictory does without a contradiction, in the sweeps' order.
+  // Ends with no open cell holding the digit of a fixed peer, in the sweeps' order.
   void EliminateInSweepOrder();
+  void FixHiddenSingles();
 
   TDigitSets sets_;
   // The digits of the fixed cells of each unit.

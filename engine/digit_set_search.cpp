@@ -82,8 +82,8 @@ int ChooseIndex(const TUnwatchedBoard& board) { return board.ChooseIndex(); }
 // A level of the search. given is its board as it was given, and work a copy of it to
 // narrow, except below the top where nobody watches: there given is only counted as shown,
 // so the level may narrow the board it was given in place. top: the level the search started
-// with, whose boards may be the last shown. TLevel is TDigitBoard, or TUnwatchedBoard where
-// nobody watches and the board can be held so.
+// with, whose boards may be the last shown. TLevel is TDigitBoard where the view sees every
+// board, TUnwatchedBoard where nobody watches.
 template <class TLevel, class TWatch>
 bool Level(const TLevel& given, TLevel& work, TWatch& watch, bool top);
 
@@ -113,8 +113,8 @@ bool Branch(const TLevel& given, const TLevel& retry, TLevel& work, TWatch& watc
     return true;
   }
 
-  const int c = index / kBoardSide + 1;
-  const int r = index % kBoardSide + 1;
+  const int c = ColumnOf(index);
+  const int r = RowOf(index);
   watch.Colour(c, r, kRed);
   for (TDigitSet left = work.Sets()[index]; left != 0;) {
     const auto digit = static_cast<TDigitSet>(left & -left);  // the lowest one left
@@ -176,8 +176,7 @@ bool SolveDigitSets(const TDigitSets& sets, TSolveView& view) {
 TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker) {
   TSearchOutcome outcome;
   TCountWatch watch(ticker, outcome);
-  outcome.solved = TUnwatchedBoard::Takes(sets) ? Search(TUnwatchedBoard(sets), watch)
-                                                : Search(TDigitBoard(sets), watch);
+  outcome.solved = Search(TUnwatchedBoard(sets), watch);
   return outcome;
 }
 

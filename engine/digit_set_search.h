@@ -16,7 +16,8 @@ namespace nonagrid {
 // digit sets, so that bringing it up to date is copying the sets.
 bool SolveDigitSets(const TDigitSets& sets, TSolveView& view);
 
-// The same search as SolveUnwatched runs it.
+// The same search as SolveUnwatched runs it; only for sets TUnwatchedBoard takes (no cell
+// holding 0).
 TSearchOutcome SolveDigitSetsUnwatched(const TDigitSets& sets, TSearchTicker& ticker);
 
 }  // namespace nonagrid

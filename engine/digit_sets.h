@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/board.h"
@@ -17,6 +18,8 @@ constexpr bool HasThreeOrMore(TDigitSet set) {
   return HasTwoOrMore(static_cast<TDigitSet>(set & (set - 1)));
 }
 constexpr bool IsFixed(TDigitSet set) { return set != 0 && !HasTwoOrMore(set); }
+// The digit of a set of one; of a larger set, its lowest.
+constexpr int Digit(TDigitSet set) { return std::countr_zero(set); }
 
 // The digit sets of the board's cells; false when a cell holds anything else.
 bool ToDigitSets(const TBoard& board, TDigitSets& sets);

@@ -93,6 +93,4 @@ inline constexpr TPeerTable kPeerIndex = [] {
   return table;
 }();
 
-inline const TPeerTable& PeerIndex() { return kPeerIndex; }
-
 }  // namespace nonagrid

@@ -15,9 +15,6 @@ namespace {
 
 constexpr TDigitSet kOtherCharacter = 1 << 10;
 
-int ColumnOf(int index) { return index / kBoardSide + 1; }
-int RowOf(int index) { return index % kBoardSide + 1; }
-
 TDigitSet CharacterBit(char ch) {
   return ch >= '0' && ch <= '9' ? static_cast<TDigitSet>(1 << (ch - '0')) : kOtherCharacter;
 }
@@ -60,7 +57,7 @@ class TCellSets {
 
 bool OnlyPlaceIn(const TCellSets& sets, int index, TDigitSet bit, int firstPeer) {
   for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
-    if (sets[PeerIndex()[index][k]] & bit) return false;
+    if (sets[kPeerIndex[index][k]] & bit) return false;
   }
   return true;
 }
@@ -85,7 +82,7 @@ class TDerivation {
   bool LastLeft(int index, TDigitSet bit) const { return Candidates(index) == bit; }
   bool OnlyPlaceIn(int index, TDigitSet bit, int firstPeer) const {
     for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
-      if (Candidates(PeerIndex()[index][k]) & bit) return false;
+      if (Candidates(kPeerIndex[index][k]) & bit) return false;
     }
     return true;
   }
@@ -251,7 +248,7 @@ int ClashingPeer(const TBoard& board, int index) {
   const char value = board.At(index)[0];
   int first = index;
   for (int k = 0; k < kDistinctPeerCount; ++k) {
-    const int peer = PeerIndex()[index][k];
+    const int peer = kPeerIndex[index][k];
     if (board.LengthAt(peer) == 1 && board.At(peer)[0] == value &&
         ReadingPosition(peer) < ReadingPosition(first)) {
       first = peer;
@@ -306,7 +303,7 @@ std::vector<TRuleBreak> FindFixedBreaks(const TBoard& board) {
       const int index = CellIndex(c, r);
       for (const auto& [unit, firstPeer] : kUnitPeerRanges) {
         for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
-          const int peer = PeerIndex()[index][k];
+          const int peer = kPeerIndex[index][k];
           const bool later = ReadingPosition(peer) > ReadingPosition(index);
           // A pair in a row and a box, or a column and a box, is told once, by its line.
           const bool toldBefore =

@@ -4,11 +4,12 @@
 #include "engine/digit_set_search.h"
 #include "engine/digit_sets.h"
 #include "engine/string_search.h"
+#include "engine/unwatched_board.h"
 
 namespace nonagrid {
 namespace {
 
-// Keeps what SolveUnwatched reports of a string search, which only a view can follow.
+// Keeps what SolveUnwatched reports of a search it follows through a view.
 class TOutcomeView final : public TSolveView {
  public:
   TOutcomeView(TSearchTicker& ticker, TSearchOutcome& outcome)
@@ -29,34 +30,31 @@ class TOutcomeView final : public TSolveView {
   TSearchTally tally_;
 };
 
-// Runs the digit-set search when every cell of the board holds distinct digits in
-// ascending order, as typed and loaded puzzles always do, and the string search otherwise.
-template <class TDigitSetSearch, class TStringSearch>
-auto Searched(const TBoard& board, TDigitSetSearch digitSetSearch, TStringSearch stringSearch) {
-  TDigitSets sets;
-  if (ToDigitSets(board, sets)) return digitSetSearch(sets);
-  return stringSearch();
-}
-
 }  // namespace
 
+// Runs the digit-set search when every cell of the board holds distinct digits in
+// ascending order, as typed and loaded puzzles always do, and the string search otherwise.
 bool Solve(const TBoard& board, TSolveView& view) {
-  return Searched(
-      board, [&](const TDigitSets& sets) { return SolveDigitSets(sets, view); },
-      [&] { return SolveStrings(board, view); });
+  TDigitSets sets;
+  if (ToDigitSets(board, sets)) return SolveDigitSets(sets, view);
+  return SolveStrings(board, view);
 }
 
+// A board with a cell holding 0 (from a file only ever a fixed 0, a contradiction at the
+// first board) is followed through a view like a board of strings: its outcome is then the
+// watched search's by definition, and so rare a board is not worth a board kind of its own
+// in the search nobody watches.
 TSearchOutcome SolveUnwatched(const TBoard& board, TSearchTicker& ticker) {
-  return Searched(
-      board, [&](const TDigitSets& sets) { return SolveDigitSetsUnwatched(sets, ticker); },
-      [&] {
-        TSearchOutcome outcome;
-        TOutcomeView view(ticker, outcome);
-        outcome.solved = SolveStrings(board, view);
-        outcome.boards = view.Tally().Boards();
-        outcome.guesses = view.Tally().Guesses();
-        return outcome;
-      });
+  TDigitSets sets;
+  if (ToDigitSets(board, sets) && TUnwatchedBoard::Takes(sets)) {
+    return SolveDigitSetsUnwatched(sets, ticker);
+  }
+  TSearchOutcome outcome;
+  TOutcomeView view(ticker, outcome);
+  outcome.solved = Solve(board, view);
+  outcome.boards = view.Tally().Boards();
+  outcome.guesses = view.Tally().Guesses();
+  return outcome;
 }
 
 }  // namespace nonagrid

@@ -16,7 +16,7 @@ bool EliminationSweep(TBoard& board) {
     if (board.LengthAt(index) < 2) continue;
     std::string cell(board.At(index));
     for (int k = 0; k < kDistinctPeerCount; ++k) {
-      const int peer = PeerIndex()[index][k];
+      const int peer = kPeerIndex[index][k];
       if (board.LengthAt(peer) != 1) continue;
       const std::size_t found = cell.find(board.At(peer)[0]);
       if (found == std::string::npos) continue;
@@ -33,7 +33,7 @@ bool EliminationSweep(TBoard& board) {
 bool FixFromUnit(TBoard& board, int index, int firstPeer) {
   std::string rest(board.At(index));
   for (int k = firstPeer; k < firstPeer + kUnitPeers; ++k) {
-    RemoveDigits(rest, board.At(PeerIndex()[index][k]));
+    RemoveDigits(rest, board.At(kPeerIndex[index][k]));
   }
   if (rest.size() != 1) return false;
   board.SetAt(index, rest);
@@ -87,7 +87,7 @@ bool IsContradictory(const TBoard& board) {
 std::pair<int, int> ChooseCell(const TBoard& board) {
   const int index = ChooseIndexBy([&](int cell) { return board.LengthAt(cell); });
   if (index < 0) return {0, 0};
-  return {index / kBoardSide + 1, index % kBoardSide + 1};
+  return {ColumnOf(index), RowOf(index)};
 }
 
 bool SolveStrings(const TBoard& board, TSolveView& view) {

@@ -9,28 +9,6 @@
 #include <simde/x86/sse2.h>
 
 namespace nonagrid {
-namespace {
-
-constexpr int Digit(TDigitSet fixed) { return std::countr_zero(fixed); }
-
-constexpr bool IsSingle(TDigitSet set) { return IsFixed(set); }
-
-// The digits one cell of a unit holds, out of what its cells hold at least once and twice.
-constexpr TDigitSet HeldOnce(TDigitSet once, TDigitSet twice) {
-  return static_cast<TDigitSet>(once & ~twice);
-}
-
-TDigitSet HeldOnceIn(const TDigitSets& sets, int unit) {
-  TDigitSet once = 0;
-  TDigitSet twice = 0;
-  for (const std::uint8_t index : kUnits.cells[unit]) {
-    twice |= static_cast<TDigitSet>(once & sets[index]);
-    once |= sets[index];
-  }
-  return HeldOnce(once, twice);
-}
-
-}  // namespace
 
 bool TUnwatchedBoard::Takes(const TDigitSets& sets) {
   for (const TDigitSet set : sets) {
@@ -118,6 +96,8 @@ void TUnwatchedBoard::FixHidden(int index, TDigitSet digit) {
 
 namespace {
 
+constexpr bool IsSingle(TDigitSet set) { return IsFixed(set); }
+
 // Lanes 0-7 of a column: its rows 1 to 8.
 inline simde__m128i LoadColumn(const TDigitSets& sets, int column) {
   return simde_mm_loadu_si128(reinterpret_cast<const simde__m128i*>(&sets[kBoardSide * column]));
@@ -173,6 +153,12 @@ struct TScalarTally {
   void AddCell(TDigitSet set) { Add(set, 0); }
   TDigitSet HeldOnce() const { return static_cast<TDigitSet>(once & ~twice); }
 };
+
+TDigitSet HeldOnceIn(const TDigitSets& sets, int unit) {
+  TScalarTally tally;
+  for (const std::uint8_t index : kUnits.cells[unit]) tally.AddCell(sets[index]);
+  return tally.HeldOnce();
+}
 
 template <int kLane>
 TDigitSet Lane(simde__m128i v) {

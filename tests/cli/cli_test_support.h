@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/board_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_boards.h"

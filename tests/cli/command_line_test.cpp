@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "ss, boxed, spaced, commas, csv, opensudoku and hodoku"},
         TMessageCase{"Jobs", {"--jobs", "abc"}, "--jobs abc: a number from 1 to 1024 is wanted"},
         TMessageCase{"JobsMissing", {"--jobs"}, "--jobs: a number from 1 to 1024 is wanted"},
+        // The 5 is taken for a file, and there is none of that name.
+        TMessageCase{"CountLimitAfterASpace",
+                     {"--count", "5", "puzzles.txt"},
+                     "--count 5: no file 5; did you mean --count=5?"},
         TMessageCase{"Count",
                      {"--count=0x10"},
                      "--count=0x10: N must be a whole number from 1 to 1000000000, in decimal "

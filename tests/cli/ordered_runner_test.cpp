@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +16,33 @@
 
 namespace nonagrid::test {
 namespace {
+
+// Each test fills in what it looks at; the rest does nothing.
+struct TTasks final : TRunnerTasks {
+  std::function<bool(TPuzzleTask&)> readPuzzle = [](TPuzzleTask&) { return false; };
+  std::function<bool()> inputAtHand = [] { return true; };
+  std::function<TSolvedPuzzle(const TBoard&, TPuzzleOutput&)> solve =
+      [](const TBoard&, TPuzzleOutput&) { return TSolvedPuzzle{}; };
+  std::function<void(std::uint64_t)> puzzleFinished = [](std::uint64_t) {};
+  std::function<void(const std::string&)> writePart = [](const std::string&) {};
+  std::function<void(TSolvedPuzzle&&, std::uint64_t)> writeResult = [](TSolvedPuzzle&&,
+                                                                       std::uint64_t) {};
+  std::function<bool()> flush = [] { return true; };
+  std::function<void()> showProgress = [] {};
+
+  bool ReadPuzzle(TPuzzleTask& task) override { return readPuzzle(task); }
+  bool InputAtHand() override { return inputAtHand(); }
+  TSolvedPuzzle Solve(const TBoard& board, TPuzzleOutput& output) override {
+    return solve(board, output);
+  }
+  void PuzzleFinished(std::uint64_t mark) override { puzzleFinished(mark); }
+  void WritePart(const std::string& part) override { writePart(part); }
+  void WriteResult(TSolvedPuzzle&& solved, std::uint64_t mark) override {
+    writeResult(std::move(solved), mark);
+  }
+  bool Flush() override { return flush(); }
+  void ShowProgress() override { showProgress(); }
+};
 
 struct TRunnerCase {
   const char* name;
@@ -52,8 +80,8 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   std::string partsWritten;
   std::vector<std::uint64_t> marks;
 
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask& task) {
+  TTasks tasks;
+  tasks.readPuzzle = [&](TPuzzleTask& task) {
     if (read == kPuzzles) {
       return false;
     }
@@ -71,18 +99,18 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
   tasks.solve = [](const TBoard& board, TPuzzleOutput& output) {
     const int number = std::stoi(std::string(board.Cell(1, 1)));
     for (std::string part : PartsOf(number)) {
-      output.ThrowIfStopped();
+      output.OnBoard();
       output.TakePart(part);
       EXPECT_TRUE(part.empty());
     }
     std::this_thread::sleep_for(std::chrono::microseconds(number % 7 == 0 ? 300 : 10));
     return TSolvedPuzzle{number % 2 == 0, std::to_string(number) + "\n"};
   };
-  tasks.write = [&](const std::string& part) {
+  tasks.writePart = [&](const std::string& part) {
     partsWritten += part;
     runOpen = true;
   };
-  tasks.deliver = [&](TSolvedPuzzle&& solved, std::uint64_t mark) {
+  tasks.writeResult = [&](TSolvedPuzzle&& solved, std::uint64_t mark) {
     texts.push_back(partsWritten + solved.text);
     partsWritten.clear();
     marks.push_back(mark);
@@ -91,12 +119,12 @@ TEST_P(OrderedRunner, DeliversInInputOrderWithinTheWindow) {
     runOpen = true;
   };
   tasks.inputAtHand = [&] { return test.inputAtHand; };
-  tasks.delivered = [&] {
+  tasks.flush = [&] {
     EXPECT_TRUE(runOpen);
     runOpen = false;
     return true;
   };
-  tasks.tick = [] {};
+  tasks.showProgress = [] {};
 
   RunInOrder(tasks, TRunnerLimits{test.jobs, test.window, test.maxWaitingBytes});
 
@@ -126,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(Limits, OrderedRunner,
 
 TEST(OrderedRunner, EndsAtOnceWithoutPuzzles) {
   int delivered = 0;
-  TRunnerTasks tasks;
-  tasks.next = [](TPuzzleTask&) { return false; };
+  TTasks tasks;
+  tasks.readPuzzle = [](TPuzzleTask&) { return false; };
   tasks.solve = [](const TBoard&, TPuzzleOutput&) { return TSolvedPuzzle{}; };
   tasks.inputAtHand = [] { return false; };
-  tasks.write = [](const std::string&) {};
-  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
-  tasks.delivered = [] { return true; };
-  tasks.tick = [] {};
+  tasks.writePart = [](const std::string&) {};
+  tasks.writeResult = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.flush = [] { return true; };
+  tasks.showProgress = [] {};
   RunInOrder(tasks, TRunnerLimits{4, 16, 1024});
   EXPECT_EQ(delivered, 0);
 }
@@ -145,8 +173,8 @@ TEST(OrderedRunner, TellsOfEachPuzzleFinishedBeforeItIsWritten) {
   std::vector<std::uint64_t> finished;
   bool sawSecondFirst = false;
   int read = 0;
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask& task) {
+  TTasks tasks;
+  tasks.readPuzzle = [&](TPuzzleTask& task) {
     if (read == 2) return false;
     task.board = TBoard();
     task.board.SetCell(1, 1, std::to_string(read));
@@ -161,16 +189,16 @@ TEST(OrderedRunner, TellsOfEachPuzzleFinishedBeforeItIsWritten) {
     }
     return TSolvedPuzzle{true, "done\n"};
   };
-  tasks.finished = [&](std::uint64_t mark) {
+  tasks.puzzleFinished = [&](std::uint64_t mark) {
     const std::lock_guard<std::mutex> lock(mutex);
     finished.push_back(mark);
     secondDone.notify_all();
   };
   tasks.inputAtHand = [] { return true; };
-  tasks.write = [](const std::string&) {};
-  tasks.deliver = [](TSolvedPuzzle&&, std::uint64_t) {};
-  tasks.delivered = [] { return true; };
-  tasks.tick = [] {};
+  tasks.writePart = [](const std::string&) {};
+  tasks.writeResult = [](TSolvedPuzzle&&, std::uint64_t) {};
+  tasks.flush = [] { return true; };
+  tasks.showProgress = [] {};
   RunInOrder(tasks, TRunnerLimits{2, 16, 1024});
   EXPECT_TRUE(sawSecondFirst);
   EXPECT_EQ(finished, (std::vector<std::uint64_t>{1, 0}));
@@ -188,8 +216,8 @@ TEST(OrderedRunner, KeepsTheHeldTextWithinTheLimits) {
   int read = 0;
   int delivered = 0;
 
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask&) { return read++ < kPuzzles; };
+  TTasks tasks;
+  tasks.readPuzzle = [&](TPuzzleTask&) { return read++ < kPuzzles; };
   tasks.inputAtHand = [] { return true; };
   tasks.solve = [&](const TBoard&, TPuzzleOutput& output) {
     for (int k = 0; k < 100; ++k) {
@@ -201,14 +229,14 @@ TEST(OrderedRunner, KeepsTheHeldTextWithinTheLimits) {
     }
     return TSolvedPuzzle{true, "done\n"};
   };
-  tasks.write = [&](const std::string& part) {
+  tasks.writePart = [&](const std::string& part) {
     std::this_thread::sleep_for(std::chrono::microseconds(20));
     const std::lock_guard<std::mutex> lock(mutex);
     held -= part.size();
   };
-  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
-  tasks.delivered = [] { return true; };
-  tasks.tick = [] {};
+  tasks.writeResult = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.flush = [] { return true; };
+  tasks.showProgress = [] {};
 
   RunInOrder(tasks, limits);
 
@@ -224,19 +252,19 @@ TEST(OrderedRunner, TicksDuringALongSearchOnOneJob) {
   bool read = false;
   bool solving = false;
   int ticksWhileSolving = 0;
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask&) { return !std::exchange(read, true); };
+  TTasks tasks;
+  tasks.readPuzzle = [&](TPuzzleTask&) { return !std::exchange(read, true); };
   tasks.inputAtHand = [] { return true; };
   tasks.solve = [&](const TBoard&, TPuzzleOutput& output) {
     solving = true;
-    for (int board = 0; board < 1 << 20; ++board) output.ThrowIfStopped();
+    for (int board = 0; board < 1 << 20; ++board) output.OnBoard();
     solving = false;
     return TSolvedPuzzle{true, "done\n"};
   };
-  tasks.write = [](const std::string&) {};
-  tasks.deliver = [](TSolvedPuzzle&&, std::uint64_t) {};
-  tasks.delivered = [] { return true; };
-  tasks.tick = [&] { ticksWhileSolving += solving ? 1 : 0; };
+  tasks.writePart = [](const std::string&) {};
+  tasks.writeResult = [](TSolvedPuzzle&&, std::uint64_t) {};
+  tasks.flush = [] { return true; };
+  tasks.showProgress = [&] { ticksWhileSolving += solving ? 1 : 0; };
   RunInOrder(tasks, TRunnerLimits{1, 4096, 1024, 1024});
   EXPECT_GT(ticksWhileSolving, 0);
 }
@@ -254,8 +282,8 @@ TEST_P(OrderedRunnerStop, StopsAtOnceWhenTheOutputFails) {
   int read = 0;
   int delivered = 0;
   int runs = 0;
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask& task) {
+  TTasks tasks;
+  tasks.readPuzzle = [&](TPuzzleTask& task) {
     task.board.SetCell(1, 1, std::to_string(read++));
     return true;  // an endless input
   };
@@ -263,19 +291,19 @@ TEST_P(OrderedRunnerStop, StopsAtOnceWhenTheOutputFails) {
   tasks.solve = [](const TBoard& board, TPuzzleOutput& output) {
     if (board.Cell(1, 1) != "0") {
       for (;;) {  // a search that would never end
-        output.ThrowIfStopped();
+        output.OnBoard();
         std::this_thread::yield();
       }
     }
     return TSolvedPuzzle{true, "0\n"};
   };
-  tasks.write = [](const std::string&) {};
-  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
-  tasks.delivered = [&] {
+  tasks.writePart = [](const std::string&) {};
+  tasks.writeResult = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.flush = [&] {
     ++runs;
     return false;
   };
-  tasks.tick = [] {};
+  tasks.showProgress = [] {};
 
   RunInOrder(tasks, TRunnerLimits{GetParam().jobs, 64, 1024, 1024});
 
@@ -288,21 +316,20 @@ TEST_P(OrderedRunnerStop, StopsAtOnceWhenTheOutputFails) {
 TEST_P(OrderedRunnerStop, EndsASearchWhosePartFailed) {
   bool read = false;
   int delivered = 0;
-  TRunnerTasks tasks;
-  tasks.next = [&](TPuzzleTask&) { return !std::exchange(read, true); };
+  TTasks tasks;
+  tasks.readPuzzle = [&](TPuzzleTask&) { return !std::exchange(read, true); };
   tasks.inputAtHand = [] { return true; };
   tasks.solve = [](const TBoard&, TPuzzleOutput& output) {
-    for (;;) {  // a trace that would never end
+    for (;;) {  // a trace that would never end, and that only its parts can stop
       std::string part(100, 'x');
       output.TakePart(part);
-      output.ThrowIfStopped();
     }
     return TSolvedPuzzle{};
   };
-  tasks.write = [](const std::string&) {};
-  tasks.deliver = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
-  tasks.delivered = [] { return false; };
-  tasks.tick = [] {};
+  tasks.writePart = [](const std::string&) {};
+  tasks.writeResult = [&](TSolvedPuzzle&&, std::uint64_t) { ++delivered; };
+  tasks.flush = [] { return false; };
+  tasks.showProgress = [] {};
 
   RunInOrder(tasks, TRunnerLimits{GetParam().jobs, 64, 1024, 1024});
 

@@ -64,6 +64,8 @@ TEST_P(OutputFailure, EndsTheRunAtOnceWithItsReason) {
                 std::string("nonagrid-solve: cannot write the results: ") + test.reason + "\n", 0),
             0u)
       << errors;
+  // Nothing got out, and the summary says so rather than what was solved.
+  EXPECT_NE(errors.find("\n0 puzzles, 0 solved, 0 unsolved, "), std::string::npos) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(

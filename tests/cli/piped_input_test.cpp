@@ -41,7 +41,10 @@ TEST_P(PipedInputJobs, ResultsComeWhileTheWriterWaits) {
   EXPECT_EQ(solver.Wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, PipedInputJobs, ::testing::Values("1", "2"));
+INSTANTIATE_TEST_SUITE_P(Jobs, PipedInputJobs, ::testing::Values("1", "2"),
+                         [](const ::testing::TestParamInfo<const char*>& jobs) {
+                           return std::string(jobs.param) == "1" ? "OneJob" : "TwoJobs";
+                         });
 
 // A line longer than the reader holds is read to its end without being held in memory,
 // however long it is, and reported at its line instead of being judged by its start.

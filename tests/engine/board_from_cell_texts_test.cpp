@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
+#include "tests/support/case_name.h"
 
 namespace nonagrid::test {
 namespace {
@@ -22,6 +23,7 @@ TEST(BoardFromCellTexts, SpacesGiveFullCandidateStrings) {
 }
 
 struct TTextCase {
+  const char* name;
   std::string text;
   std::string cell;
 };
@@ -43,15 +45,15 @@ TEST_P(CellText, BecomesTheCellsCandidates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CellText,
-                         testing::Values(TTextCase{" ", "123456789"},  //
-                                         TTextCase{"7", "7"},          //
-                                         TTextCase{"", ""},            // emptied
-                                         TTextCase{"0", "0"},          // fixed to the character 0
-                                         TTextCase{"12", "12"},        // open
-                                         TTextCase{"21", "21"},        // order kept
-                                         TTextCase{"  ", "  "},        // only one space means empty
-                                         TTextCase{"98765432101a",
-                                                   "987654321"}));  // first nine kept
+                         testing::Values(TTextCase{"Space", " ", "123456789"},
+                                         TTextCase{"Digit", "7", "7"},
+                                         TTextCase{"EmptyIsEmptied", "", ""},
+                                         TTextCase{"ZeroIsTheCharacterZero", "0", "0"},
+                                         TTextCase{"SeveralDigitsAreOpen", "12", "12"},
+                                         TTextCase{"OrderKept", "21", "21"},
+                                         TTextCase{"OnlyOneSpaceMeansEmpty", "  ", "  "},
+                                         TTextCase{"FirstNineKept", "98765432101a", "987654321"}),
+                         TCaseName());
 
 }  // namespace
 }  // namespace nonagrid::test

@@ -50,9 +50,8 @@ TNarrowed InSweepOrder(const TBoard& board) {
 }
 
 // The unwatched search's, as it runs them.
-template <class TLevel>
 TNarrowed Unordered(const TBoard& board) {
-  TLevel level(SetsOf(board));
+  TUnwatchedBoard level(SetsOf(board));
   if (!level.EliminateUnlessContradictory()) return {TBoard(), false, level.Possible()};
   level.FixHiddenSingles();
   return {BoardOfSets(level.Sets()), true, level.Possible()};
@@ -61,9 +60,7 @@ TNarrowed Unordered(const TBoard& board) {
 constexpr TNarrower kNarrowers[] = {
     {"ReduceStrings", &AnyBoard, &Strings},
     {"DigitBoardInSweepOrder", &DigitSets, &InSweepOrder},
-    // Only for boards holding 0, which the unwatched board does not take.
-    {"DigitBoardUnordered", &DigitSets, &Unordered<TDigitBoard>},
-    {"UnwatchedBoard", &DigitSetsWithoutZero, &Unordered<TUnwatchedBoard>},
+    {"UnwatchedBoard", &DigitSetsWithoutZero, &Unordered},
 };
 
 }  // namespace

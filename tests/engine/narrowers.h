@@ -1,5 +1,5 @@
 // Every narrowing the searches run, in one list, so that each test of narrowing runs over
-// all of them: the string search's ReduceStrings, and the three the digit-set search uses.
+// all of them: the string search's ReduceStrings, and the two the digit-set search uses.
 #pragma once
 
 #include <ostream>

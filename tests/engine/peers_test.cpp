@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,22 @@ TEST_P(PeerTable, ListsThePeersInOrder) {
   }
 }
 
+// The index table, which the searches use in place of the functions, read from the same runs.
+TEST_P(PeerTable, IsTheIndexTablesRowForTheCell) {
+  const TPeerRun& run = GetParam();
+  for (std::size_t i = 0; i < run.peers.size(); ++i) {
+    const int k = run.first_k + static_cast<int>(i);
+    const auto [c, r] = run.peers[i];
+    EXPECT_EQ(kPeerIndex[CellIndex(run.c, run.r)][k - 1], CellIndex(c, r)) << "k = " << k;
+  }
+}
+
+std::string RunName(const testing::TestParamInfo<TPeerRun>& info) {
+  const TPeerRun& run = info.param;
+  return "Cell" + std::to_string(run.c) + std::to_string(run.r) + "FromPeer" +
+         std::to_string(run.first_k);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cells, PeerTable,
     testing::Values(
@@ -43,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         TPeerRun{5, 5, 17, {{4, 4}, {6, 4}, {4, 6}, {6, 6}, {4, 5}, {6, 5}, {5, 4}, {5, 6}}},
         TPeerRun{9, 9, 17, {{7, 7}, {8, 7}, {7, 8}, {8, 8}, {7, 9}, {8, 9}, {9, 7}, {9, 8}}},
         TPeerRun{4, 7, 1, {{1, 7}, {2, 7}, {3, 7}, {5, 7}}}, TPeerRun{4, 7, 9, {{4, 1}}},
-        TPeerRun{4, 7, 14, {{4, 6}, {4, 8}}}));
+        TPeerRun{4, 7, 14, {{4, 6}, {4, 8}}},
+        // Every peer of a cell in the middle of its box row and at the foot of its box column.
+        TPeerRun{2, 6, 1, {{1, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6},
+                           {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 7}, {2, 8}, {2, 9},
+                           {1, 4}, {3, 4}, {1, 5}, {3, 5}, {1, 6}, {3, 6}, {2, 4}, {2, 5}}}),
+    RunName);
 
 TEST(Peers, EveryCellHasTwentyDistinctPeersInItsThreeUnits) {
   for (int c = 1; c <= 9; ++c) {
@@ -77,18 +99,6 @@ TEST(Peers, EachUnitRangeHoldsEightDifferentCells) {
         std::set<TCell> unit;
         for (int k = first; k < first + 8; ++k) unit.insert({PeerColumn(c, k), PeerRow(r, k)});
         EXPECT_EQ(unit.size(), 8u) << "cell (" << c << ", " << r << "), k from " << first;
-      }
-    }
-  }
-}
-
-TEST(Peers, IndexTableAgreesWithColumnsAndRows) {
-  const TPeerTable& table = PeerIndex();
-  for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) {
-      for (int k = 1; k <= kPeerCount; ++k) {
-        EXPECT_EQ(table[CellIndex(c, r)][k - 1], CellIndex(PeerColumn(c, k), PeerRow(r, k)))
-            << "cell (" << c << ", " << r << "), k = " << k;
       }
     }
   }

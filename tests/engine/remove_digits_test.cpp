@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/string_search.h"
+#include "tests/support/case_name.h"
 
 namespace nonagrid::test {
 namespace {
 
 struct TRemoveCase {
+  const char* name;
   std::string s;
   std::string t;
   std::string result;
@@ -27,18 +29,19 @@ TEST_P(RemoveDigitsCase, DeletesFirstOccurrences) {
                                   << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoveDigitsCase,
-    testing::Values(TRemoveCase{"123456789", "5", "12346789"},
-                    TRemoveCase{"97531", "3", "9751"},  // the rest keeps its order
-                    TRemoveCase{"1213", "1", "213"},    // first occurrence only
-                    TRemoveCase{"1213", "11", "23"},    // once per character of t
-                    TRemoveCase{"12", "1122", ""},      // extra repeats passed over
-                    TRemoveCase{"987", "1829", "7"},    // absent characters passed over
-                    TRemoveCase{"456", "123", "456"},   //
-                    TRemoveCase{"", "123", ""},         //
-                    TRemoveCase{"123", "", "123"},      //
-                    TRemoveCase{"a1b", "b", "a1"}));    // any characters
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveDigitsCase,
+                         testing::Values(TRemoveCase{"OneDigit", "123456789", "5", "12346789"},
+                                         TRemoveCase{"RestKeepsItsOrder", "97531", "3", "9751"},
+                                         TRemoveCase{"FirstOccurrenceOnly", "1213", "1", "213"},
+                                         TRemoveCase{"OncePerCharacterOfT", "1213", "11", "23"},
+                                         TRemoveCase{"ExtraRepeatsPassedOver", "12", "1122", ""},
+                                         TRemoveCase{"AbsentCharactersPassedOver", "987", "1829",
+                                                     "7"},
+                                         TRemoveCase{"NoneShared", "456", "123", "456"},
+                                         TRemoveCase{"FromNothing", "", "123", ""},
+                                         TRemoveCase{"NothingRemoved", "123", "", "123"},
+                                         TRemoveCase{"AnyCharacters", "a1b", "b", "a1"}),
+                         TCaseName());
 
 }  // namespace
 }  // namespace nonagrid::test
