@@ -13,6 +13,8 @@ inline const QColor kGivenTint(214, 226, 242);
 inline const QColor kCellLine(190, 196, 204);
 inline const QColor kBoxLine(84, 92, 106);
 inline const QColor kMarkInk(70, 96, 140);
+// The search's red, on the cell it guesses on.
+inline const QColor kGuessInk(255, 0, 0);
 // A cell where no digit can stand: hatched in a dull red, apart from the guess's red ink.
 inline const QColor kDeadEndGround(250, 222, 214);
 inline const QColor kDeadEndHatch(196, 84, 60);

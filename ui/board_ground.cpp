@@ -1,31 +1,41 @@
 #include "ui/board_ground.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include "ui/board_colours.h"
+#include "ui/cell_square.h"
 #include "ui/grid_geometry.h"
 
 namespace nonagrid {
+namespace {
 
-TBoardGround::TBoardGround(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("BoardGround"));
-  setGeometry(BoardRect().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
-  setAttribute(Qt::WA_OpaquePaintEvent);
+void PaintSquares(QPainter& painter, const QRegion& area, const TCellEdits& cells) {
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      const TCellEdit* cell = cells[c - 1][r - 1];
+      const QRect square = CellSquare(c, r);
+      if (!area.intersects(square)) continue;
+      if (cell != nullptr) {
+        PaintCellSquare(painter, square, *cell);
+      } else {
+        painter.fillRect(square, kBoardGround);
+      }
+    }
+  }
 }
 
-void TBoardGround::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintBoard(painter, geometry());
+void PaintFrame(QPainter& painter, const QRect& board) {
+  const QRect outer = board.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth);
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), kFrameWidth), kBoxLine);
+  painter.fillRect(QRect(outer.left(), board.bottom() + 1, outer.width(), kFrameWidth), kBoxLine);
+  painter.fillRect(QRect(outer.left(), board.top(), kFrameWidth, board.height()), kBoxLine);
+  painter.fillRect(QRect(board.right() + 1, board.top(), kFrameWidth, board.height()), kBoxLine);
 }
 
-void PaintBoard(QPainter& painter, const QRect& area) {
-  painter.save();
-  painter.translate(-area.topLeft());
-  painter.setClipRect(area);
-  const QRect board = BoardRect();
-  painter.fillRect(board.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth), kBoxLine);
-  painter.fillRect(board, kBoardGround);
+void PaintLines(QPainter& painter, const QRect& board) {
   painter.setPen(QPen(kCellLine, 1));
   for (const int i : {1, 2, 4, 5, 7, 8}) {
     const int x = ColumnLineAfter(i).first;
@@ -41,20 +51,51 @@ void PaintBoard(QPainter& painter, const QRect& area) {
                          : QRect(board.left(), stroke.top(), board.width(), stroke.height()),
                      kBoxLine);
   }
-  painter.restore();
 }
 
-TSeparatorBar::TSeparatorBar(QWidget* parent, const QString& name, const QRect& geometry)
-    : QFrame(parent) {
-  setObjectName(name);
-  setGeometry(geometry);
-  setFrameStyle(QFrame::NoFrame);
+}  // namespace
+
+TBoardGround::TBoardGround(QWidget* parent, const TCellEdits& cells)
+    : QWidget(parent), cells_(cells) {
+  setObjectName(QStringLiteral("BoardGround"));
+  setGeometry(BoardRect().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TSeparatorBar::paintEvent(QPaintEvent*) {
+// Only the squares asked for are painted: a search changes a few cells a frame.
+void TBoardGround::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintBoard(painter, geometry());
+  PaintBoard(painter, *this, event->region(), cells_);
+}
+
+// Qt has clipped the painter to the dirty region already.
+void PaintBoard(QPainter& painter, const QWidget& part, const QRegion& dirty,
+                const TCellEdits& cells) {
+  painter.save();
+  painter.translate(-part.pos());
+  const QRegion area = dirty.translated(part.pos());
+  const QRect board = BoardRect();
+  // The squares and the lines between them cover the board inside its frame.
+  PaintFrame(painter, board);
+  PaintSquares(painter, area, cells);
+  PaintLines(painter, board);
+  painter.restore();
+}
+
+// Not opaque to Qt, though it paints all it covers: cells repaint their squares through the
+// ground, and Qt leaves what an opaque sibling covers out of the ground's repaint, along
+// with the sibling.
+TSeparatorBar::TSeparatorBar(QWidget* parent, const QString& name, const QRect& geometry,
+                             const TCellEdits& cells)
+    : QFrame(parent), cells_(cells) {
+  setObjectName(name);
+  setGeometry(geometry);
+  setFrameStyle(QFrame::NoFrame);
+}
+
+void TSeparatorBar::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  PaintBoard(painter, *this, event->region(), cells_);
 }
 
 }  // namespace nonagrid

@@ -11,6 +11,7 @@
 
 #include "ui/command_button.h"
 #include "ui/grid_board.h"
+#include "ui/reader_tree.h"
 #include "ui/search_pause.h"
 #include "ui/speed_bar.h"
 #include "ui/splitter_bar.h"
@@ -86,6 +87,8 @@ void TForm1::CreateSpeedControl() {
   // Screen readers also read the tool tip, as the bar's description.
   ScrollBar1->setAccessibleName(QStringLiteral("Speed"));
   UpdateSpeedToolTip(ScrollBar1->value());
+  // The label names the bar for screen readers too; its caption has no mnemonic to give.
+  label->setBuddy(ScrollBar1);
   connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::UpdateSpeedToolTip);
 }
 
@@ -98,6 +101,7 @@ void TForm1::CreateSplitter() {
   auto* splitter = new TSplitterBar(this);
   splitter->setObjectName(QStringLiteral("Splitter1"));
   splitter->setGeometry(0, 0, 5, 425);
+  HideFromReaders(*splitter);
 }
 
 // The cells come first, in the order the board made them; the buttons are made in another

@@ -38,6 +38,8 @@ void TForm1::StartClick() {
   viewed_ = history_->Steps();
   if (!solved) MarkBrokenGivens();
   UpdateTimelineCommands();
+  // Before the result is announced, whatever the readers' pace.
+  board_->TellReaders();
   ShowMessage(this,
               solved ? QStringLiteral("A solution found") : QStringLiteral("No solution found"));
   EnableCommands(true);

@@ -8,7 +8,9 @@
 
 #include "ui/board_colours.h"
 #include "ui/board_ground.h"
+#include "ui/cell_description.h"
 #include "ui/grid_geometry.h"
+#include "ui/reader_tree.h"
 
 namespace nonagrid {
 namespace {
@@ -32,12 +34,17 @@ std::optional<int> LineOfSquares(int coordinate, Span span) {
   return std::nullopt;
 }
 
+// A screen reader hears a cell's state at most this often while a search hurries: a few
+// times a second is as fast as anyone listens.
+constexpr int kReadersEveryMs = 250;
+
 // A right click on a cell opens the board's menu, which the window shows, not the edit's.
-TCellEdit* CreateCell(QWidget& window, int c, int r) {
+TCellEdit* CreateCell(QWidget& window, QWidget& ground, int c, int r) {
   auto* edit = new TCellEdit(&window);
   edit->setText(QStringLiteral("X"));
   edit->setObjectName(QStringLiteral("Edit%1").arg((r - 1) * kBoardSide + c));
   edit->setGeometry(CellRect(c, r));
+  edit->SetSquare(ground, CellSquare(c, r));
   edit->setAccessibleName(QStringLiteral("Row %1, column %2").arg(r).arg(c));
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   edit->installEventFilter(&window);
@@ -52,14 +59,22 @@ bool IsGiven(const QString& text) { return text.size() == 1 && text.front() != Q
 
 // The ground comes first, so that everything else stands on it.
 TGridBoard::TGridBoard(QWidget& window, const TCellEdits& cells) : QObject(&window), cells_(cells) {
-  new TBoardGround(&window);
+  auto* ground = new TBoardGround(&window, cells);
+  HideFromReaders(*ground);
   for (int n = 1; n <= 4; ++n) {
-    new TSeparatorBar(&window, QStringLiteral("Panel%1").arg(n), kBoxLines[n - 1]);
+    HideFromReaders(
+        *new TSeparatorBar(&window, QStringLiteral("Panel%1").arg(n), kBoxLines[n - 1], cells));
   }
+  readersPause_.setSingleShot(true);
+  readersPause_.setInterval(kReadersEveryMs);
+  connect(&readersPause_, &QTimer::timeout, this, [this] {
+    if (readersBehind_) TellReaders();
+  });
   QWidget* previous = nullptr;
   ForEachPlace([&](int c, int r) {
-    TCellEdit* edit = CreateCell(window, c, r);
+    TCellEdit* edit = CreateCell(window, *ground, c, r);
     connect(edit, &QLineEdit::textEdited, this, [this, c, r] { emit Edited({c, r}); });
+    connect(edit, &QLineEdit::textChanged, this, &TGridBoard::ReadersDue);
     if (previous != nullptr) QWidget::setTabOrder(previous, edit);
     previous = edit;
   });
@@ -117,6 +132,7 @@ void TGridBoard::StartSearchLook() {
     Cell(c, r)->SetGiven(IsGiven(Cell(c, r)->text()));
   });
   ShowPicture();
+  ReadersDue();
 }
 
 void TGridBoard::EndSearchLook() {
@@ -124,6 +140,7 @@ void TGridBoard::EndSearchLook() {
     Cell(c, r)->SetGiven(true);
     Cell(c, r)->SetMarks({});
   });
+  ReadersDue();
 }
 
 // Otherwise the red a search left on a cell would go on to mark a digit the user typed.
@@ -137,8 +154,30 @@ void TGridBoard::ShowPicture() {
   if (picture_.Pending()) {
     ForEachPlace([this](int c, int r) { picture_.PassTo(c, r, *Cell(c, r)); });
     picture_.Passed();
+    ReadersDue();
   }
   pacer_.Passed();
+}
+
+// Unbound cells (before the window binds them) have nothing to tell yet.
+void TGridBoard::TellReaders() {
+  readersBehind_ = false;
+  readersPause_.start();
+  ForEachPlace([this](int c, int r) {
+    TCellEdit* cell = Cell(c, r);
+    if (cell == nullptr) return;
+    const QString description = CellDescription(*cell);
+    if (cell->accessibleDescription() != description) cell->setAccessibleDescription(description);
+  });
+}
+
+// The first change after a quiet spell is told at once, the rest when the pause is over.
+void TGridBoard::ReadersDue() {
+  if (readersPause_.isActive()) {
+    readersBehind_ = true;
+  } else {
+    TellReaders();
+  }
 }
 
 }  // namespace nonagrid

@@ -8,30 +8,30 @@
 //   - its givenness: a given is bold on a tint, a digit the search wrote regular on white;
 //   - its pencil marks (TCellMarks): the candidates the search left to it, drawn while it
 //     shows a blank, or hatching where none is left or the text is empty.
+// The cell's look is drawn across its square, its whole area between the lines around it
+// (CellSquare), from what the cell holds (ui/cell_square.h): the edit paints its own part
+// under its character, TBoardGround and the separator bars the rest; a cell asks for both
+// parts to be repainted when its look changes (TCellEdit::SetSquare).
 // Between the search and the cells stands a TGridPicture: the board of the moment and the
 // colours given since it was last shown. It reaches the cells (ShowPicture) when something
 // is to be seen or read, at most once a display frame while a search hurries (TRepaintPacer),
 // so that a search showing boards faster than any screen does not pay to draw each.
+// Screen readers hear a cell's row and column as its accessible name and what it shows
+// (CellDescription) as its description, told at most a few times a second (TellReaders).
 //
 // The cells are the window's children at the window's own fixed places and carry the names
 // Edit1 ... Edit81 (reading order), since the window binds them by name into its Cells at
 // start-up; the board reaches them through that array, so everything but building is for
 // after binding. All places and points are in the window's coordinates (grid_geometry.h).
-// A cell's square (CellSquare) is its whole area between the lines around it: its edit and
-// the ground about it.
 //
 // The window's timeline (form1_timeline.cpp) is built on it: it replays a recorded step
 // through TakeBoard, TakeColour and ShowPicture, and gives each cell its tool tip.
-// Meant to be built on:
-//   - screen readers can be told each cell's name and state from what Cell(c, r) holds
-//     (TCellEdit reads out its shown marks and dead end; its givenness has no reader yet);
-//     the ground, a given's tint and the marks can move from the edit's rectangle to the
-//     cell's square, where TBoardGround alone paints the board's white about the edit.
 #pragma once
 
 #include <optional>
 
 #include <QObject>
+#include <QTimer>
 
 #include "engine/engine.h"
 #include "ui/cell_edit.h"
@@ -95,6 +95,10 @@ class TGridBoard : public QObject {
   bool PictureDue() const { return pacer_.Due(); }
   // The next picture is due at once; for the start of a search.
   void RestartPacing() { pacer_.Restart(); }
+  // Screen readers are told each cell's state as it stands (its accessible description),
+  // now; for the end of a search. Otherwise they are told of changes at most four times a
+  // second, and always of the last.
+  void TellReaders();
 
  signals:
   // The user changed a cell's text through the edit itself (Delete, the clipboard); the
@@ -102,9 +106,15 @@ class TGridBoard : public QObject {
   void Edited(TCellPlace place);
 
  private:
+  void ReadersDue();
+
   const TCellEdits& cells_;
   TGridPicture picture_;
   TRepaintPacer pacer_;
+  // Running from each telling of the readers until the next may be told.
+  QTimer readersPause_;
+  // Something changed since the readers were last told.
+  bool readersBehind_ = false;
 };
 
 }  // namespace nonagrid

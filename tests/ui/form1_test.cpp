@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include "ui/cell_edit.h"
+#include "ui/grid_board.h"
 #include "ui/program_end.h"
 #include "ui/show_message.h"
 #include "window_test_support.h"
@@ -158,6 +159,7 @@ class Form1Test : public QObject {
   void currentCellIsMarked();
   void separatorsAreThinBoxLines();
   void marksStandInThreeRowsAndColumnsApart();
+  void marksSpreadOverTheWholeSquare();
   void emptiedCellIsMarked();
   void messageBoxFitsItsTitle_data();
   void messageBoxFitsItsTitle();
@@ -396,7 +398,7 @@ void Form1Test::windowOpensWholeOnASmallScreen() {
 void Form1Test::blankCellIsFlatBoardGround() {
   QVERIFY(showForm());
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  const QImage cell = form_->Board().Cell(5, 5)->grab().toImage();
+  const QImage cell = SquareImage(*form_, 5, 5);
   const QRect inside = cell.rect().adjusted(4, 4, -4, -4);
   QStringList drawn;  // "x,y #rrggbb" of each pixel near the edges that is not the ground
   for (int y = 0; y < cell.height(); ++y) {
@@ -411,9 +413,9 @@ void Form1Test::blankCellIsFlatBoardGround() {
 void Form1Test::currentCellIsMarked() {
   QVERIFY(showForm());
   form_->Board().Cell(5, 5)->setFocus();
-  const QImage cell = form_->Board().Cell(5, 5)->grab().toImage();
+  const QImage cell = SquareImage(*form_, 5, 5);
   const int marked = PixelsApartFrom(cell, Qt::white, 3.0);
-  // More than a text cursor: a frame around the cell.
+  // More than a text cursor: a frame around the cell's square.
   QVERIFY2(marked >= 2 * (cell.width() + cell.height()), qPrintable(QString::number(marked)));
 }
 
@@ -466,7 +468,7 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   TCellMarks all;
   for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
   cell->SetMarks(all);
-  const QImage image = cell->grab().toImage();
+  const QImage image = SquareImage(*form_, 5, 5);
   QList<bool> rows(image.height(), false);
   QList<bool> columns(image.width(), false);
   for (int y = 0; y < image.height(); ++y) {
@@ -484,6 +486,43 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   }
 }
 
+// The marks use the cell's square, not only its edit: they reach out past the edit above
+// and below, across its whole width, and each row of them is at least 9 pixels high.
+void Form1Test::marksSpreadOverTheWholeSquare() {
+  QVERIFY(showForm());
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  TCellEdit* cell = form_->Board().Cell(5, 5);
+  TCellMarks all;
+  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
+  cell->SetMarks(all);
+  const QImage image = SquareImage(*form_, 5, 5);
+  const QRect edit = cell->geometry().translated(-TGridBoard::CellSquare(5, 5).topLeft());
+  QRect inked;
+  QList<bool> rows(image.height(), false);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!IsMarkInk(image.pixelColor(x, y))) continue;
+      inked |= QRect(x, y, 1, 1);
+      rows[y] = true;
+    }
+  }
+  QVERIFY2(inked.left() <= edit.left() && inked.right() >= edit.right() &&
+               inked.top() < edit.top() && inked.bottom() > edit.bottom(),
+           qPrintable(QStringLiteral("marks over %1,%2 %3x%4")
+                          .arg(inked.x())
+                          .arg(inked.y())
+                          .arg(inked.width())
+                          .arg(inked.height())));
+#ifdef Q_OS_WIN
+  QSKIP("Wine's offscreen platform has no fonts: its marks are boxes of no set height");
+#endif
+  for (const QString& run : Runs(rows)) {
+    const int height = run.section(QLatin1Char('-'), 1, 1).toInt() -
+                       run.section(QLatin1Char('-'), 0, 0).toInt() + 1;
+    QVERIFY2(height >= 9, qPrintable(Runs(rows).join(QLatin1Char(' '))));
+  }
+}
+
 // A cell emptied with Delete is no blank to the search but a cell where no digit fits; it
 // looks it, apart from a blank cell, until something is typed into it.
 void Form1Test::emptiedCellIsMarked() {
@@ -491,7 +530,7 @@ void Form1Test::emptiedCellIsMarked() {
   form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
   TCellEdit* emptied = form_->Board().Cell(2, 1);
   emptied->setText(QString());
-  const QImage marked = emptied->grab().toImage();
+  const QImage marked = SquareImage(*form_, 2, 1);
   QVERIFY(emptied->ShowsDeadEnd());
   QVERIFY(!form_->Board().Cell(3, 1)->ShowsDeadEnd());
   QVERIFY2(PixelsApartFrom(marked, Qt::white, 1.5) >= marked.width() * marked.height() / 4,
@@ -576,15 +615,16 @@ void Form1Test::cellsStayLegibleOnADarkDesktop() {
 
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
-      const QColor ground = form_->Board().Cell(c, r)->palette().color(QPalette::Base);
+      const QImage square = SquareImage(*form_, c, r);
+      const QColor ground = square.pixelColor(3, square.height() - 4);
       QVERIFY2(ContrastRatio(QColor(255, 0, 0), ground) >= 3.0, qPrintable(ground.name()));
       QVERIFY2(ContrastRatio(QColor(0, 0, 0), ground) >= 7.0, qPrintable(ground.name()));
     }
   }
-  const QImage empty = form_->Board().Cell(1, 1)->grab().toImage();
+  const QImage empty = SquareImage(*form_, 1, 1);
   const QColor middle = empty.pixelColor(empty.width() / 2, empty.height() / 2);
   QVERIFY2(ContrastRatio(QColor(0, 0, 0), middle) >= 7.0, qPrintable(middle.name()));
-  const QImage red = redCell->grab().toImage();
+  const QImage red = SquareImage(*form_, 2, 1);
   int redPixels = 0;
   for (int y = 0; y < red.height(); ++y) {
     for (int x = 0; x < red.width(); ++x) {

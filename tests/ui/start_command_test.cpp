@@ -649,12 +649,12 @@ void StartCommandTest::givensAreTinted() {
   TypePuzzle(QString::fromLatin1(kPuzzle));
   QCOMPARE(Texts(pressStart()), QStringList{kSolved});
   button("Start")->setFocus();
-  const auto ground = [](QWidget* cell) {
-    const QImage image = cell->grab().toImage();
-    return image.pixelColor(2, image.height() - 3);
+  const auto ground = [this](int c, int r) {
+    const QImage image = SquareImage(*form_, c, r);
+    return image.pixelColor(3, image.height() - 4);
   };
-  const QColor given = ground(form_->Board().Cell(5, 1));  // a 1 in the puzzle
-  const QColor found = ground(form_->Board().Cell(1, 1));  // the search's 2
+  const QColor given = ground(5, 1);  // a 1 in the puzzle
+  const QColor found = ground(1, 1);  // the search's 2
   QCOMPARE(found, QColor(Qt::white));
   QVERIFY2(given != found, qPrintable(given.name()));
   QVERIFY2(given.lightness() >= 200, qPrintable(given.name()));

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,6 +76,10 @@ QString GridLine(const TForm1& form) {
 
 QColor TextColour(const TForm1& form, int c, int r) {
   return form.Board().Cell(c, r)->palette().color(QPalette::Text);
+}
+
+QImage SquareImage(TForm1& form, int c, int r) {
+  return form.grab(TGridBoard::CellSquare(c, r)).toImage();
 }
 
 QList<QColor> GridColours(const TForm1& form) {

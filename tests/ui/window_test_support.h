@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -40,6 +41,9 @@ QStringList GridTexts(const TForm1& form);
 QString GridLine(const TForm1& form);
 QColor TextColour(const TForm1& form, int c, int r);
 QList<QColor> GridColours(const TForm1& form);
+// The cell's square as the window shows it: the ground, tint, marks and frames the board
+// draws under the edit, and the edit's character.
+QImage SquareImage(TForm1& form, int c, int r);
 
 // A modal box or dialog as the test saw it.
 struct SeenModal {
