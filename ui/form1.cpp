@@ -1,6 +1,8 @@
 // Builds the window's controls at their fixed places and connects their events.
 #include "ui/form1.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,15 +21,17 @@
 namespace nonagrid {
 namespace {
 
-// The label's box is fixed and small: a slightly narrower face, and a smaller size where
-// even that does not fit, keep its caption whole.
+// The label's box is fixed and small: a smaller size of the window's own face, where the
+// caption does not fit, keeps it whole. The size is worked out from the face's metrics at
+// its own size, which the window has loaded already, since every size tried would load the
+// face afresh.
 QFont FitFont(QFont font, const QString& text, const QSize& box) {
-  font.setStretch(QFont::SemiCondensed);
-  for (int size = QFontInfo(font).pixelSize(); size > 6; --size) {
-    font.setPixelSize(size);
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height()) break;
-  }
+  const QFontMetrics metrics(font);
+  const int size = QFontInfo(font).pixelSize();
+  const int width = std::max(metrics.horizontalAdvance(text), 1);
+  const int fitting =
+      std::min({size, size * box.width() / width, size * box.height() / metrics.height()});
+  if (fitting < size) font.setPixelSize(std::max(fitting, 6));
   return font;
 }
 
