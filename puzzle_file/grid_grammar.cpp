@@ -124,8 +124,7 @@ void TGridGrammar::TakeGridLine(const TGridLine& read, std::int64_t number) {
 
 void TGridGrammar::TakeTooLong(std::int64_t number) {
   GridBreak();
-  afterGrid_ = false;
-  Fault(number, "a line has at most 65536 characters");
+  Fault(number, TTextLineReader::TooLongWanted());
 }
 
 void TGridGrammar::Finish() { GridBreak(); }
@@ -231,12 +230,9 @@ void TGridGrammar::Complete(const TRow* rows) {
   lastGrid_ = cells;
 }
 
-void TGridGrammar::Fault(std::int64_t line, const char* wanted) {
+void TGridGrammar::Fault(std::int64_t line, std::string_view wanted) {
   afterGrid_ = false;
-  TReadItem& fault = out_.emplace_back();
-  fault.kind = TReadKind::kFault;
-  fault.line = line;
-  fault.message = std::string(kNotAPuzzle) + " (" + wanted + ")";
+  AddNotAPuzzle(out_, line, wanted);
 }
 
 }  // namespace nonagrid

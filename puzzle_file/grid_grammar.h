@@ -47,7 +47,7 @@ class TGridGrammar {
   void Damaged(std::int64_t line, int blocksSeen, bool gridBreak);
   void CompleteFirstNine();
   void Complete(const TRow* rows);
-  void Fault(std::int64_t line, const char* wanted);
+  void Fault(std::int64_t line, std::string_view wanted);
   bool Section(std::string_view text);
 
   TTextFormat format_;

@@ -66,14 +66,13 @@ bool IsBar(char ch) { return ch == '|'; }
 bool IsSpace(char ch) { return ch == ' ' || ch == '\t'; }
 bool IsSpaceOrBar(char ch) { return IsSpace(ch) || IsBar(ch); }
 bool IsComma(char ch) { return ch == ',' || ch == ';'; }
-bool IsDigit(char ch) { return ch >= '1' && ch <= '9'; }
 
 // Nine runs of digits 1-9, some of several, between spaces and bars.
 bool IsCandidates(std::string_view text) {
   const TParts runs = Split(text, IsSpaceOrBar, false);
   bool several = false;
   for (const std::string_view run : runs) {
-    if (!AllOf(run, IsDigit)) return false;
+    if (!AllOf(run, IsGivenDigit)) return false;
     several = several || run.size() > 1;
   }
   return runs.size() == 9 && several;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "puzzle_file/text_line_reader.h"
 #include "puzzle_file/text_shape.h"
 
 namespace nonagrid {
@@ -24,7 +25,7 @@ void TLineGrammar::Take(std::string_view raw, std::int64_t number) {
 }
 
 void TLineGrammar::TakeTooLong(std::int64_t number) {
-  Fault(number, "a line has at most 65536 characters");
+  AddNotAPuzzle(out_, number, TTextLineReader::TooLongWanted());
 }
 
 void TLineGrammar::Give(TLinePuzzle read, std::int64_t number, std::string_view text) {
@@ -38,23 +39,17 @@ void TLineGrammar::Give(TLinePuzzle read, std::int64_t number, std::string_view 
       return;
     }
     case TLinePuzzleKind::kDamaged:
-      Fault(number, read.wanted);
+      AddNotAPuzzle(out_, number, read.wanted);
       return;
     case TLinePuzzleKind::kNone:
       if (format_ == TTextFormat::kOpenSudoku || HasWord(text) || AllOf(text, IsFrameCharacter)) {
         return;
       }
-      Fault(number, format_ == TTextFormat::kHodoku ? "a library line is :type:candidates:81 cells:"
+      AddNotAPuzzle(out_, number,
+                    format_ == TTextFormat::kHodoku ? "a library line is :type:candidates:81 cells:"
                                                     : "a puzzle is 81 cells on one line");
       return;
   }
-}
-
-void TLineGrammar::Fault(std::int64_t number, const std::string& wanted) {
-  TReadItem& fault = out_.emplace_back();
-  fault.kind = TReadKind::kFault;
-  fault.line = number;
-  fault.message = std::string(kNotAPuzzle) + " (" + wanted + ")";
 }
 
 }  // namespace nonagrid

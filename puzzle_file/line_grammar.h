@@ -25,7 +25,6 @@ class TLineGrammar {
 
  private:
   void Give(TLinePuzzle read, std::int64_t number, std::string_view text);
-  void Fault(std::int64_t number, const std::string& wanted);
 
   TTextFormat format_;
   std::deque<TReadItem>& out_;

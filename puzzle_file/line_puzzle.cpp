@@ -42,7 +42,7 @@ TLinePuzzle Candidates(std::string_view cells) {
     std::string text;
     for (std::size_t d = 0; d < 9; ++d) {
       const char mark = cells[i * 9 + d];
-      if (mark >= '1' && mark <= '9') text.push_back(mark);
+      if (IsGivenDigit(mark)) text.push_back(mark);
     }
     (*texts)[i % 9][i / 9] = text;
   }
@@ -120,7 +120,7 @@ std::optional<std::string_view> LibraryCellsField(std::string_view text) {
 std::optional<std::string> PuzzleAsSet(std::string_view value) {
   std::string cells;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '+' && i + 1 < value.size() && value[i + 1] >= '1' && value[i + 1] <= '9') {
+    if (value[i] == '+' && i + 1 < value.size() && IsGivenDigit(value[i + 1])) {
       cells.push_back('.');
       ++i;
     } else if (IsCellMark(value[i])) {

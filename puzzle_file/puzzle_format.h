@@ -16,10 +16,13 @@ constexpr bool IsCellCharacter(char ch) { return ch == ' ' || (ch >= '0' && ch <
 // LF, or CR, which ends a line on its own or as the first half of CR LF.
 constexpr bool IsLineEnd(char ch) { return ch == '\n' || ch == '\r'; }
 
+// '1'-'9': a given.
+constexpr bool IsGivenDigit(char ch) { return ch >= '1' && ch <= '9'; }
+
 // A cell as collections write it: '1'-'9' a given, and '.', '0', '*', '_' or '-' an empty
 // cell. Gives the digit, '.' for an empty cell, or '\0' for any other character.
 constexpr char CellOfMark(char mark) {
-  if (mark >= '1' && mark <= '9') {
+  if (IsGivenDigit(mark)) {
     return mark;
   }
   const bool empty = mark == '.' || mark == '0' || mark == '*' || mark == '_' || mark == '-';

@@ -21,10 +21,6 @@ constexpr std::uint64_t kLongestOpening = 1 << 20;
 
 bool IsBlankLine(const std::string& line) { return Trimmed(line).empty(); }
 
-bool IsWindowRow(std::string_view line) {
-  return line.size() == static_cast<std::size_t>(kPuzzleColumns) && AllOf(line, IsCellCharacter);
-}
-
 bool IsSection(std::string_view text) {
   return text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
          AllOf(text.substr(1, text.size() - 2),
@@ -130,12 +126,13 @@ bool TPuzzleReader::OpensWindowFile() {
     if (held_.size() == r && !Hold()) return r > 0;
     const std::string& text = held_[r].text;
     const std::string_view line = std::string_view(text).substr(0, text.find('\x1a'));
-    if (r == 0 && (held_[r].tooLong || !IsWindowRow(line))) return false;
-    if (!IsWindowRow(line) &&
+    const bool windowRow = IsWindowRow(line);
+    if (r == 0 && (held_[r].tooLong || !windowRow)) return false;
+    if (!windowRow &&
         ReadGridLine(TGridRowStyle::kPlain, Trimmed(line)).kind == TGridLineKind::kRow) {
       return false;
     }
-    space = space || (IsWindowRow(line) && line.find(' ') != std::string_view::npos);
+    space = space || (windowRow && line.find(' ') != std::string_view::npos);
     if (line.size() < text.size()) return true;
   }
   return space || NothingButBlankThenNoRow();
@@ -240,9 +237,10 @@ void TPuzzleReader::ReadWindowFile() {
     const TFileError error =
         tooLong ? TFileError::kFileFormat : ReadWindowRow(line, r, texts, zero);
     if (error != TFileError::kNone) {
-      const std::string detail =
-          tooLong ? "(row " + std::to_string(r) + " has more than 65536 characters, a row has 9)"
-                  : WindowRowFaultDetail(line, r);
+      const std::string detail = tooLong ? "(row " + std::to_string(r) + " has more than " +
+                                               std::to_string(TTextLineReader::kLongestLine) +
+                                               " characters, a row has 9)"
+                                         : WindowRowFaultDetail(line, r);
       Give(TReadKind::kFault, r, FileErrorText(error) + " " + detail);
       out_.back().fileError = error;
       return;

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/cell_texts.h"
 #include "puzzle_file/file_error.h"
@@ -43,5 +45,13 @@ struct TReadItem {
 };
 
 inline constexpr const char* kNotAPuzzle = "not a puzzle";
+
+// Adds to out a fault at line: not a puzzle, and what was wanted ("a row has 9 cells").
+inline void AddNotAPuzzle(std::deque<TReadItem>& out, std::int64_t line, std::string_view wanted) {
+  TReadItem& fault = out.emplace_back();
+  fault.kind = TReadKind::kFault;
+  fault.line = line;
+  fault.message = std::string(kNotAPuzzle) + " (" + std::string(wanted) + ")";
+}
 
 }  // namespace nonagrid

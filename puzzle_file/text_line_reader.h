@@ -19,6 +19,10 @@ class TTextLineReader {
   // Far beyond any puzzle line of the known formats (81 cells, 729 candidates, a CSV line
   // with its solution and ratings, an XML tag with several attributes).
   static constexpr std::size_t kLongestLine = 64 * 1024;
+  // What a line too long to hold was wanted to be, for its fault.
+  static std::string TooLongWanted() {
+    return "a line has at most " + std::to_string(kLongestLine) + " characters";
+  }
 
   // source must outlive the reader; a read error of source shows as an exception from it.
   explicit TTextLineReader(std::streambuf& source) : source_(source) {}

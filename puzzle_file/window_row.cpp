@@ -1,5 +1,6 @@
 #include "puzzle_file/window_row.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
@@ -7,14 +8,17 @@
 
 namespace nonagrid {
 
+bool IsWindowRow(std::string_view line) {
+  return line.size() == static_cast<std::size_t>(kPuzzleColumns) &&
+         std::all_of(line.begin(), line.end(), IsCellCharacter);
+}
+
 TFileError ReadWindowRow(std::string_view line, int r, TCellTexts& texts, bool& zero) {
   if (line.size() != static_cast<std::size_t>(kPuzzleColumns)) {
     return TFileError::kFileFormat;
   }
-  for (int c = 1; c <= kPuzzleColumns; ++c) {
-    if (!IsCellCharacter(line[c - 1])) {
-      return TFileError::kInvalidCharacter;
-    }
+  if (!IsWindowRow(line)) {
+    return TFileError::kInvalidCharacter;
   }
   for (int c = 1; c <= kPuzzleColumns; ++c) {
     const char ch = line[c - 1];

@@ -12,6 +12,9 @@ namespace nonagrid {
 // Some editors start a UTF-8 file with a byte order mark.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Whether line is a row as the window writes it: 9 characters, each a space or a digit.
+bool IsWindowRow(std::string_view line);
+
 // Reads line, row r (1-9) without its line end, into texts: kFileFormat unless it is exactly
 // 9 characters long, then kInvalidCharacter for a character other than a space or a digit.
 // A 0 is an empty cell, as the window can type none: zero is set when one was read.
