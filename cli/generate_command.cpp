@@ -1,12 +1,11 @@
 #include "cli/generate_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "cli/board_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_result.h"
+#include "cli/result_writer.h"
 #include "engine/solve.h"
 
 namespace nonagrid {
@@ -35,11 +35,14 @@ struct TCandidate {
 TCandidate Candidate(const TGenerateOptions& generate, const TOutputOptions& output,
                      std::uint64_t k) {
   const TBoard puzzle = GeneratePuzzle(generate.seed, k, generate.symmetry);
+  // The search that rates a puzzle runs only where the guesses or the figures are asked for.
+  const bool rated = output.stats || generate.leastGuesses > 0 ||
+                     generate.mostGuesses < std::numeric_limits<std::int64_t>::max();
   TNoTicker ticker;
-  const TSearchOutcome rating = SolveUnwatched(puzzle, ticker);
+  const TSearchOutcome rating = rated ? SolveUnwatched(puzzle, ticker) : TSearchOutcome{};
   TCandidate candidate;
   candidate.kept =
-      rating.guesses >= generate.leastGuesses && rating.guesses <= generate.mostGuesses;
+      !rated || (rating.guesses >= generate.leastGuesses && rating.guesses <= generate.mostGuesses);
   if (!candidate.kept) return candidate;
   if (output.json) {
     AppendJsonPuzzle(candidate.line, puzzle, output.stats ? &rating : nullptr);
@@ -59,15 +62,15 @@ TCandidate Candidate(const TGenerateOptions& generate, const TOutputOptions& out
 // after the last puzzle wanted.
 class TGenerateRun {
  public:
-  TGenerateRun(const TSolveOptions& options, std::ostream& out)
-      : generate_(*options.generate), options_(options), out_(out) {}
+  TGenerateRun(const TSolveOptions& options, TResultWriter& writer)
+      : generate_(*options.generate), options_(options), writer_(writer) {}
 
   void Run() {
     if (options_.jobs <= 1) {
-      for (std::uint64_t k = 0; written_ < generate_.count && !failed_; ++k) {
+      for (std::uint64_t k = 0; written_ < generate_.count && !writer_.Failed(); ++k) {
         Write(Candidate(generate_, options_.output, k));
       }
-      Flush();
+      writer_.Flush();
       return;
     }
     std::vector<std::thread> workers;
@@ -78,8 +81,6 @@ class TGenerateRun {
 
   std::int64_t Written() const { return written_; }
   std::int64_t PassedOver() const { return passedOver_; }
-  bool Failed() const { return failed_; }
-  const std::string& Reason() const { return reason_; }
 
  private:
   void Work() {
@@ -97,7 +98,7 @@ class TGenerateRun {
   }
   void Deliver() {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (written_ < generate_.count && !failed_) {
+    while (written_ < generate_.count && !writer_.Failed()) {
       changed_.wait(lock, [this] { return done_.front().has_value(); });
       std::vector<TCandidate> ready;
       while (done_.front()) {
@@ -111,7 +112,7 @@ class TGenerateRun {
       for (TCandidate& candidate : ready) {
         if (written_ < generate_.count) Write(std::move(candidate));
       }
-      Flush();
+      writer_.Flush();
       lock.lock();
     }
     stopping_ = true;
@@ -124,26 +125,13 @@ class TGenerateRun {
       ++passedOver_;
       return;
     }
-    errno = 0;
-    out_.write(candidate.line.data(), static_cast<std::streamsize>(candidate.line.size()));
+    writer_.Write(candidate.line);
     ++written_;
-    NoteFailure();
-  }
-  void Flush() {
-    errno = 0;
-    out_.flush();
-    NoteFailure();
-  }
-  void NoteFailure() {
-    if (!out_ && !failed_) {
-      failed_ = true;
-      if (errno != 0) reason_ = std::string(": ") + std::strerror(errno);
-    }
   }
 
   const TGenerateOptions& generate_;
   const TSolveOptions& options_;
-  std::ostream& out_;
+  TResultWriter& writer_;
   std::mutex mutex_;
   std::condition_variable changed_;
   // Candidate base_ + i is done_[i] once a worker has made it.
@@ -154,8 +142,6 @@ class TGenerateRun {
   bool stopping_ = false;
   std::int64_t written_ = 0;
   std::int64_t passedOver_ = 0;
-  bool failed_ = false;
-  std::string reason_;
 };
 
 // "N puzzles generated, K passed over, seed S, T s, R puzzles/s".
@@ -174,15 +160,16 @@ std::string GenerateSummary(const TGenerateRun& run, std::uint64_t seed, double 
 
 int RunGenerateCommand(const TSolveOptions& options, TConsole& console) {
   const auto start = std::chrono::steady_clock::now();
-  TGenerateRun run(options, console.out);
+  TResultWriter writer(console.out, console.outWriting);
+  TGenerateRun run(options, writer);
   run.Run();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (run.Failed()) {
-    console.err << "nonagrid-solve: cannot write the results" << run.Reason() << '\n';
+  if (writer.Failed()) {
+    console.err << "nonagrid-solve: cannot write the results" << writer.Reason() << '\n';
   }
   console.err << GenerateSummary(run, options.generate->seed, seconds) << '\n';
-  return run.Failed() ? kExitBadInput : kExitAllSolved;
+  return writer.Failed() ? kExitBadInput : kExitAllSolved;
 }
 
 }  // namespace nonagrid

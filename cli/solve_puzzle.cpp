@@ -7,6 +7,7 @@
 #include "cli/result_line.h"
 #include "engine/count_solutions.h"
 #include "engine/engine.h"
+#include "engine/reduction_facts.h"
 
 namespace nonagrid {
 
@@ -63,14 +64,6 @@ void KeepCount(TResultFacts& facts, std::int64_t found, const TOutputOptions& op
   }
 }
 
-// A grid with every cell filled is a search of one board, cheaper than any count.
-bool EveryCellFixed(const TBoard& board) {
-  for (int index = 0; index < kCellCount; ++index) {
-    if (board.LengthAt(index) != 1) return false;
-  }
-  return true;
-}
-
 // A search with one solution ends on it, so where the result line shows no more than the
 // last board, a count to two says all it would. The search runs for the rest: its steps,
 // its trace, and the board it ends on with no solution or with several.
@@ -85,7 +78,8 @@ TResultFacts Facts(const TBoard& board, const TOutputOptions& options, TPuzzleOu
     }
     return facts;
   }
-  if (options.countLimit == 0 && EveryCellFixed(board)) {
+  // A filled grid is a search of one board, cheaper than any count.
+  if (options.countLimit == 0 && CellsWithLength(board, 1) == kCellCount) {
     return Untraced(board, output);
   }
   TBoard solution;
