@@ -103,7 +103,7 @@ class TForm1 : public QWidget, public TSolveView {
   // Runs a whole search, handling window events between its boards: while it runs, every
   // handler of the window may run inside it (docs/design.md, "The view contract").
   void StartClick();
-  // Start, Load, Save, and the grid's copy, paste, clear and new puzzle.
+  // Start, Load, Save, and the grid's paste, clear and new puzzle; Copy follows the timeline.
   void EnableCommands(bool enabled);
   void LoadClick();
   // Reads the file into the grid, or shows the reader's message and keeps the grid.

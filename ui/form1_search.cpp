@@ -49,7 +49,6 @@ void TForm1::EnableCommands(bool enabled) {
   Start->setEnabled(enabled);
   Load->setEnabled(enabled);
   Save->setEnabled(enabled);
-  CopyAction->setEnabled(enabled);
   PasteAction->setEnabled(enabled);
   ClearAction->setEnabled(enabled);
   NewPuzzleAction->setEnabled(enabled && !maker_->Busy());

@@ -126,11 +126,7 @@ void TForm1::LastClick() {
 void TForm1::ShowStep(std::int64_t step) {
   const TShownBoard shown = history_->At(step);
   board_->TakeBoard(shown.board);
-  for (int c = 1; c <= kBoardSide; ++c) {
-    for (int r = 1; r <= kBoardSide; ++r) {
-      board_->TakeColour(c, r, shown.red.IsRed(c, r) ? kRed : kBlack);
-    }
-  }
+  board_->TakeColours(shown.red);
   board_->ShowPicture();
   viewed_ = step;
   UpdateTimelineCommands();

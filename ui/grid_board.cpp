@@ -150,6 +150,10 @@ void TGridBoard::TakeEdit(TCellPlace place) {
   EndSearchLook();
 }
 
+void TGridBoard::TakeColours(const TRedCells& red) {
+  ForEachPlace([&](int c, int r) { TakeColour(c, r, red.IsRed(c, r) ? kRed : kBlack); });
+}
+
 void TGridBoard::ShowPicture() {
   if (picture_.Pending()) {
     ForEachPlace([this](int c, int r) { picture_.PassTo(c, r, *Cell(c, r)); });

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include "engine/engine.h"
+#include "timeline/search_history.h"
 #include "ui/cell_edit.h"
 #include "ui/grid_picture.h"
 #include "ui/repaint_pacer.h"
@@ -88,6 +89,8 @@ class TGridBoard : public QObject {
   // What the cells are to show next; see ShowPicture.
   void TakeBoard(const TBoard& board) { picture_.TakeBoard(board); }
   void TakeColour(int c, int r, TColor colour) { picture_.TakeColour(c, r, colour); }
+  // Red where red has it, black elsewhere: the ink of a board the timeline shows again.
+  void TakeColours(const TRedCells& red);
   // The cells take what was taken since they last did.
   void ShowPicture();
   // Whether a display frame has passed since the cells last took the picture, or
