@@ -52,6 +52,7 @@ const std::vector<std::string> kSamples = {Data("easy50_head.txt"), Data("top146
 TEST(JsonOutput, HoldsWhatTheTextLinesSayForEveryPuzzle) {
   const TProcess text = RunSolver({"--number", "--stats", "--count=3", "--jobs", "1"}, kSamples);
   const TProcess json = RunSolver({"--json", "--stats", "--count=3", "--jobs", "3"}, kSamples);
+  ASSERT_FALSE(Lines(text.out).empty()) << text.err;
   EXPECT_EQ(json.status, text.status);
   // The same messages, and a summary that differs in its times alone.
   const auto untimed = [](const std::string& err) { return err.substr(0, err.find(" skipped,")); };

@@ -199,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The window cannot type a 0: beside spaces too it is an empty cell.
         TGridCase{"ZeroBesideSpaces",
                   GridFile(WithCell(WithCell(kSolvedGrid, 5, 5, '0'), 9, 9, ' '), "\r\n"),
-                  kEasySolved.substr(0, 0) + std::string(kSolvedGrid) + " solved\n",
-                  kExitAllSolved},
+                  std::string(kSolvedGrid) + " solved\n", kExitAllSolved},
         TGridCase{"ZeroWithoutSpaces", GridFile(WithCell(kSolvedGrid, 5, 5, '0'), "\r\n"),
                   std::string(kSolvedGrid) + " solved\n", kExitAllSolved},
         TGridCase{"BadCharacter", GridFile(WithCell(kSolvedGrid, 5, 5, 'x'), "\r\n"), "",
