@@ -21,11 +21,6 @@
 namespace nonagrid {
 namespace {
 
-class TNoTicker final : public TSearchTicker {
- public:
-  void Tick() override {}
-};
-
 // Puzzle k of the seed, rated, and its line when the guesses keep it.
 struct TCandidate {
   bool kept = false;

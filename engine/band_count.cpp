@@ -14,6 +14,8 @@
 #include <array>
 #include <bit>
 
+#include "engine/digit_sets.h"
+
 namespace nonagrid {
 namespace {
 
@@ -312,15 +314,14 @@ class TBandCount {
 };
 
 TBandBoard BandBoardOf(const TDigitSets& sets) {
-  constexpr TDigitSet kOneToNine = 0x3fe;
   TBandBoard board{};
   // Most cells of a puzzle are open to every digit: they are gathered first.
   std::array<std::uint32_t, kBands> everyDigit{};
   for (int index = 0; index < kCellCount; ++index) {
     const int row = index % kBoardSide;
     const std::uint32_t bit = 1u << (9 * (row % 3) + index / kBoardSide);
-    const TDigitSet set = sets[index] & kOneToNine;
-    if (set == kOneToNine) {
+    const TDigitSet set = sets[index] & kDigitsOneToNine;
+    if (set == kDigitsOneToNine) {
       everyDigit[row / 3] |= bit;
       continue;
     }

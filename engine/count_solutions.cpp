@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/band_count.h"
+#include "engine/digit_sets.h"
 
 namespace nonagrid {
 namespace {
@@ -27,11 +28,10 @@ TDigitSet DigitsOf(std::string_view cell) {
 bool CountableSets(const TBoard& board, TDigitSets& sets) {
   if (board.HoldsDigitSets()) {
     // The string of a set is its digits in order; only a lone 0 leaves a cell no digit.
-    constexpr TDigitSet kOneToNine = 0x3fe;
     sets = board.DigitSets();
     bool digitsEverywhere = true;
     for (int index = 0; index < kCellCount; ++index) {
-      sets[index] &= kOneToNine;
+      sets[index] &= kDigitsOneToNine;
       digitsEverywhere = digitsEverywhere && sets[index] != 0;
     }
     return digitsEverywhere;

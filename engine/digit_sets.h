@@ -12,6 +12,19 @@
 
 namespace nonagrid {
 
+// Bits 1 to 9: every digit a cell can hold.
+inline constexpr TDigitSet kDigitsOneToNine = 0x3fe;
+
+// The number of digits in each set, by table: cheaper than counting bits where the machine
+// has no instruction for it.
+inline constexpr std::array<std::uint8_t, 1 << 10> kDigitCounts = [] {
+  std::array<std::uint8_t, 1 << 10> counts{};
+  for (std::size_t set = 1; set < counts.size(); ++set) {
+    counts[set] = static_cast<std::uint8_t>(counts[set & (set - 1)] + 1);
+  }
+  return counts;
+}();
+
 // Cheaper than counting bits where the machine has no instruction for it.
 constexpr bool HasTwoOrMore(TDigitSet set) { return (set & (set - 1)) != 0; }
 constexpr bool HasThreeOrMore(TDigitSet set) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/count_solutions.h"
+#include "engine/digit_sets.h"
 
 namespace nonagrid {
 namespace {
 
 constexpr int kSide = kBoardSide;
-constexpr TDigitSet kEveryDigit = 0x3fe;  // bits 1 to 9
+constexpr TDigitSet kEveryDigit = kDigitsOneToNine;
 // Rounds of mending a symmetric puzzle before its grid is given up for another.
 constexpr int kMendingRounds = 32;
 
@@ -53,15 +54,6 @@ class TRandom {
 };
 
 int Box(int cell) { return cell / 27 * 3 + cell % 9 / 3; }
-
-// The digits in each set: without a processor instruction for it, std::popcount is a call.
-constexpr std::array<std::uint8_t, 1 << 10> kDigitCounts = [] {
-  std::array<std::uint8_t, 1 << 10> counts{};
-  for (std::size_t set = 1; set < counts.size(); ++set) {
-    counts[set] = static_cast<std::uint8_t>(counts[set & (set - 1)] + 1);
-  }
-  return counts;
-}();
 
 // 0 for an empty cell, else the digit.
 using TGrid = std::array<int, kCellCount>;

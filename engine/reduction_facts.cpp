@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/digit_sets.h"
 #include "engine/peers.h"
 #include "engine/units.h"
 
@@ -41,11 +42,11 @@ class TCellSets {
   TDigitSet operator[](int index) const { return (*sets_)[index]; }
   bool Open(int index) const {
     const TDigitSet set = (*sets_)[index];
-    return strings_ ? lengths_[index] > 1 : (set & (set - 1)) != 0;
+    return strings_ ? lengths_[index] > 1 : HasTwoOrMore(set);
   }
   bool Fixed(int index) const {
     const TDigitSet set = (*sets_)[index];
-    return strings_ ? lengths_[index] == 1 : set != 0 && (set & (set - 1)) == 0;
+    return strings_ ? lengths_[index] == 1 : IsFixed(set);
   }
 
  private:

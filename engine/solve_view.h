@@ -60,6 +60,12 @@ class TSearchTicker {
   virtual void Tick() = 0;
 };
 
+// For a search nobody needs to follow or end early.
+class TNoTicker final : public TSearchTicker {
+ public:
+  void Tick() override {}
+};
+
 // How a search ended: all that is left of its view calls for whoever does not watch them.
 struct TSearchOutcome {
   bool solved = false;

@@ -10,11 +10,6 @@
 namespace nonagrid {
 namespace {
 
-class TNoTicker final : public TSearchTicker {
- public:
-  void Tick() override {}
-};
-
 TCellTexts TextsOf(const TBoard& puzzle) {
   TCellTexts texts;
   for (int c = 1; c <= kBoardSide; ++c) {
