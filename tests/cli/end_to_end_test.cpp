@@ -14,30 +14,9 @@
 namespace nonagrid::test {
 namespace {
 
-const std::string kData = NONAGRID_CLI_TEST_DATA;
-
-std::string Data(const std::string& name) { return kData + "/" + name; }
-
-TProcess RunSolver(const std::vector<std::string>& arguments, const std::string& inputFile = "",
-                   TInput input = TInput::kRedirect, const std::string& appendTo = "") {
-  return RunProgram(NONAGRID_SOLVE_BINARY, arguments, inputFile, input, appendTo);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 std::vector<std::string> Puzzles(const std::string& file) {
   std::vector<std::string> puzzles;
-  for (const std::string& line : Lines(ReadBytes(Data(file)))) {
+  for (const std::string& line : LinesWithoutCr(ReadBytes(Data(file)))) {
     puzzles.push_back(line.substr(0, 81));
   }
   return puzzles;
@@ -78,7 +57,7 @@ TEST(EndToEnd, SolvesCollectionsInOrder) {
       RunSolver({"--stats", "--jobs", "2", Data("easy50_head.txt"), Data("top1465_head.txt")});
 
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = LinesWithoutCr(run.out);
   ASSERT_EQ(lines.size(), puzzles.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_TRUE(SolvesPuzzle(lines[i].substr(0, 81), puzzles[i])) << lines[i];
@@ -91,12 +70,12 @@ TEST(EndToEnd, SolvesCollectionsInOrder) {
 TEST(EndToEnd, SkipsWhatIsNoPuzzleInACrLfCollectionOnStandardInput) {
   const TProcess run = RunSolver({}, Data("mixed_crlf.txt"));
   EXPECT_EQ(run.status, 2);
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = LinesWithoutCr(run.out);
   ASSERT_EQ(lines.size(), 2u) << run.out;
   EXPECT_TRUE(SolvesPuzzle(lines[0].substr(0, 81), Puzzles("easy50_head.txt")[1])) << lines[0];
   EXPECT_TRUE(SolvesPuzzle(lines[1].substr(0, 81), Puzzles("top1465_head.txt")[0])) << lines[1];
   // A line of words is a title; a line of 80 cells a puzzle cut short.
-  const std::vector<std::string> messages = Lines(run.err);
+  const std::vector<std::string> messages = LinesWithoutCr(run.err);
   ASSERT_EQ(messages.size(), 2u) << run.err;
   EXPECT_EQ(messages[0], "-:7: not a puzzle (a puzzle has 81 cells, this 80)");
   EXPECT_EQ(messages[1].rfind("2 puzzles, 2 solved, 0 unsolved, 1 line skipped, ", 0), 0u);
@@ -136,7 +115,7 @@ TEST(EndToEnd, TracesAGridFile) {
 TEST(EndToEnd, ReadsAGridFileThroughAPipe) {
   const TProcess run = RunSolver({kStandardInputFile}, Data("rectangle_grid.txt"), TInput::kPipe);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
+  EXPECT_EQ(LinesWithoutCr(run.out).size(), 1u) << run.out;
   EXPECT_EQ(run.out.substr(81), " solved\n");
 }
 
@@ -163,7 +142,7 @@ TEST_P(EndToEndOutputFile, IsRefusedAsInput) {
                               : RunSolver({"-", other}, file, TInput::kRedirect, file);
 
   EXPECT_EQ(run.status, 2);
-  const std::vector<std::string> messages = Lines(run.err);
+  const std::vector<std::string> messages = LinesWithoutCr(run.err);
   ASSERT_EQ(messages.size(), 2u) << run.err;
   EXPECT_EQ(messages[0], (byName ? file : "-") + ": input file is output file");
   EXPECT_EQ(ReadBytes(file), content + std::string(kSolvedGrid) + " solved\n");
@@ -220,7 +199,7 @@ TEST_P(EndToEndNoPuzzle, IsReportedAsAFault) {
     const std::string name = standardInput ? "-" : file;
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    const std::vector<std::string> messages = Lines(run.err);
+    const std::vector<std::string> messages = LinesWithoutCr(run.err);
     ASSERT_EQ(messages.size(), 2u) << run.err;
     EXPECT_EQ(messages[0], name + ": no puzzle");
     EXPECT_EQ(messages[1].rfind("0 puzzles, ", 0), 0u) << messages[1];
@@ -243,7 +222,7 @@ TEST(EndToEnd, EscapesControlCharactersInNames) {
   const TProcess run = RunSolver({name});
 
   EXPECT_EQ(run.status, 2);
-  const std::vector<std::string> messages = Lines(run.err);
+  const std::vector<std::string> messages = LinesWithoutCr(run.err);
   ASSERT_EQ(messages.size(), 2u) << run.err;
   EXPECT_EQ(messages[0].rfind(shown + ": cannot open: ", 0), 0u) << messages[0];
 }
@@ -251,8 +230,8 @@ TEST(EndToEnd, EscapesControlCharactersInNames) {
 TEST(EndToEnd, NamesAnUnreadableFileAndGoesOn) {
   const TProcess run = RunSolver({Data("no-such-file.txt"), Data("easy50_head.txt")});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(Lines(run.out).size(), 5u);
-  EXPECT_EQ(Lines(run.err).front(),
+  EXPECT_EQ(LinesWithoutCr(run.out).size(), 5u);
+  EXPECT_EQ(LinesWithoutCr(run.err).front(),
             Data("no-such-file.txt") + ": cannot open: No such file or directory");
 }
 
@@ -327,7 +306,8 @@ TEST_P(EndToEndFileNames, AreOpenedAndNamedAsGiven) {
 
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_EQ(run.out, std::string(kSolvedGrid) + " solved\n");
-  EXPECT_EQ(Lines(run.err).front(), Utf8(missing) + ": cannot open: No such file or directory");
+  EXPECT_EQ(LinesWithoutCr(run.err).front(),
+            Utf8(missing) + ": cannot open: No such file or directory");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,8 +323,8 @@ TEST(EndToEnd, NamesAFolderAsOneAndGoesOn) {
   const std::string& folder = dir.path();
   const TProcess run = RunSolver({folder, Data("easy50_head.txt")});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(Lines(run.out).size(), 5u);
-  EXPECT_EQ(Lines(run.err).front(), folder + ": cannot read: Is a directory");
+  EXPECT_EQ(LinesWithoutCr(run.out).size(), 5u);
+  EXPECT_EQ(LinesWithoutCr(run.err).front(), folder + ": cannot read: Is a directory");
 }
 
 struct TArgumentsCase {

@@ -31,13 +31,6 @@ TOutputOptions Explained(bool trace = false) {
   return options;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The solved grid with 18 cells opened; it has more than one solution. Worked by hand, e.g.:
 // row 1 lacks only 7, so r1c9 = 7; after r5c5 = 6 and r6c5 = 8, row 6 lacks only 9 at r6c6
 // while column 6 lacks only 8 there, a dead end; after r6c5 = 9 and r7c5 = 1, row 5 leaves
@@ -524,13 +517,11 @@ INSTANTIATE_TEST_SUITE_P(
                           [](TRandomBoards& boards, int) { return boards.AnyStrings(); }}),
     TCaseName());
 
-const std::string kData = NONAGRID_CLI_TEST_DATA;
-
 class ExplanationOfCollection : public ::testing::TestWithParam<const char*> {};
 
 // Each digit tried is one "try" line, and each is counted in guesses=.
 TEST_P(ExplanationOfCollection, TriesAsManyDigitsAsItCounts) {
-  std::ifstream file(kData + "/" + GetParam());
+  std::ifstream file(Data(GetParam()));
   int puzzles = 0;
   for (std::string line; std::getline(file, line);) {
     if (line.size() < 81 || line[0] == '#') continue;

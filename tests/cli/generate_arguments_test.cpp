@@ -23,13 +23,13 @@ TCommandLine Parse(std::vector<std::string> arguments, std::string& err) {
   return commandLine;
 }
 
-struct TRefusedCase {
+struct TGenerateRefusedCase {
   const char* name;
   std::vector<std::string> arguments;
   const char* says;
 };
 
-class GenerateArgumentsRefused : public ::testing::TestWithParam<TRefusedCase> {};
+class GenerateArgumentsRefused : public ::testing::TestWithParam<TGenerateRefusedCase> {};
 
 TEST_P(GenerateArgumentsRefused, ExitWithStatusTwoAndSayWhy) {
   std::string err;
@@ -42,17 +42,21 @@ TEST_P(GenerateArgumentsRefused, ExitWithStatusTwoAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, GenerateArgumentsRefused,
     ::testing::Values(
-        TRefusedCase{"NoPuzzles", {"--generate", "0"}, "--generate 0: N must be"},
-        TRefusedCase{"PuzzlesNotANumber", {"--generate", "ten"}, "N must be"},
-        TRefusedCase{"GenerateWithAFile", {"--generate", "3", "a.txt"}, "no FILE"},
-        TRefusedCase{"GenerateWithCount", {"--generate", "3", "--count"}, "no FILE, --count"},
-        TRefusedCase{"SeedAlone", {"--seed", "4"}, "--seed: only with --generate"},
-        TRefusedCase{
+        TGenerateRefusedCase{"NoPuzzles", {"--generate", "0"}, "--generate 0: N must be"},
+        TGenerateRefusedCase{"PuzzlesNotANumber", {"--generate", "ten"}, "N must be"},
+        TGenerateRefusedCase{"GenerateWithAFile", {"--generate", "3", "a.txt"}, "no FILE"},
+        TGenerateRefusedCase{
+            "GenerateWithCount", {"--generate", "3", "--count"}, "no FILE, --count"},
+        TGenerateRefusedCase{"SeedAlone", {"--seed", "4"}, "--seed: only with --generate"},
+        TGenerateRefusedCase{
             "SeedTooLarge", {"--generate", "1", "--seed", "18446744073709551616"}, "S must be"},
-        TRefusedCase{"UnknownSymmetry", {"--generate", "1", "--symmetry", "diagonal"}, "one of"},
-        TRefusedCase{"GuessesBackwards", {"--generate", "1", "--guesses", "5..2"}, "MIN..MAX"},
-        TRefusedCase{"GuessesSigned", {"--generate", "1", "--guesses", "-1..2"}, "MIN..MAX"},
-        TRefusedCase{"JsonWithTrace", {"--json", "--trace"}, "--json: not with --trace"}),
+        TGenerateRefusedCase{
+            "UnknownSymmetry", {"--generate", "1", "--symmetry", "diagonal"}, "one of"},
+        TGenerateRefusedCase{
+            "GuessesBackwards", {"--generate", "1", "--guesses", "5..2"}, "MIN..MAX"},
+        TGenerateRefusedCase{
+            "GuessesSigned", {"--generate", "1", "--guesses", "-1..2"}, "MIN..MAX"},
+        TGenerateRefusedCase{"JsonWithTrace", {"--json", "--trace"}, "--json: not with --trace"}),
     TCaseName());
 
 struct TGuessesCase {

@@ -13,17 +13,6 @@
 namespace nonagrid::test {
 namespace {
 
-TProcess RunSolver(const std::vector<std::string>& arguments) {
-  return RunProgram(NONAGRID_SOLVE_BINARY, arguments);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::int64_t GuessesOn(const std::string& line) {
   std::smatch found;
   EXPECT_TRUE(std::regex_search(line, found, std::regex(" guesses=([0-9]+)$"))) << line;

@@ -14,23 +14,9 @@
 namespace nonagrid::test {
 namespace {
 
-const std::string kData = NONAGRID_CLI_TEST_DATA;
-
-std::string Data(const std::string& name) { return kData + "/" + name; }
-
-TProcess RunSolver(std::vector<std::string> arguments, const std::vector<std::string>& files) {
+TProcess RunOnFiles(std::vector<std::string> arguments, const std::vector<std::string>& files) {
   arguments.insert(arguments.end(), files.begin(), files.end());
   return RunProgram(NONAGRID_SOLVE_BINARY, arguments);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 // The text line --number --stats --count prints, from the fields of an object.
@@ -50,24 +36,24 @@ const std::vector<std::string> kSamples = {Data("easy50_head.txt"), Data("top146
                                            Data("mixed_crlf.txt"), Data("rectangle_grid.txt")};
 
 TEST(JsonOutput, HoldsWhatTheTextLinesSayForEveryPuzzle) {
-  const TProcess text = RunSolver({"--number", "--stats", "--count=3", "--jobs", "1"}, kSamples);
-  const TProcess json = RunSolver({"--json", "--stats", "--count=3", "--jobs", "3"}, kSamples);
-  ASSERT_FALSE(Lines(text.out).empty()) << text.err;
+  const TProcess text = RunOnFiles({"--number", "--stats", "--count=3", "--jobs", "1"}, kSamples);
+  const TProcess json = RunOnFiles({"--json", "--stats", "--count=3", "--jobs", "3"}, kSamples);
+  ASSERT_FALSE(LinesWithoutCr(text.out).empty()) << text.err;
   EXPECT_EQ(json.status, text.status);
   // The same messages, and a summary that differs in its times alone.
   const auto untimed = [](const std::string& err) { return err.substr(0, err.find(" skipped,")); };
   EXPECT_EQ(untimed(json.err), untimed(text.err));
   std::vector<std::string> fromJson;
-  for (const std::string& line : Lines(json.out)) {
+  for (const std::string& line : LinesWithoutCr(json.out)) {
     fromJson.push_back(TextLine(nlohmann::json::parse(line)));
   }
-  EXPECT_EQ(fromJson, Lines(text.out));
+  EXPECT_EQ(fromJson, LinesWithoutCr(text.out));
 }
 
 TEST(JsonOutput, GivesEachPuzzleAsReadAndOnlyTheFieldsAskedFor) {
-  const TProcess json = RunSolver({"--json"}, {Data("top1465_head.txt")});
-  const std::vector<std::string> inputs = Lines(ReadBytes(Data("top1465_head.txt")));
-  const std::vector<std::string> lines = Lines(json.out);
+  const TProcess json = RunOnFiles({"--json"}, {Data("top1465_head.txt")});
+  const std::vector<std::string> inputs = LinesWithoutCr(ReadBytes(Data("top1465_head.txt")));
+  const std::vector<std::string> lines = LinesWithoutCr(json.out);
   ASSERT_EQ(lines.size(), inputs.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const nlohmann::json result = nlohmann::json::parse(lines[i]);
@@ -77,7 +63,7 @@ TEST(JsonOutput, GivesEachPuzzleAsReadAndOnlyTheFieldsAskedFor) {
     EXPECT_EQ(result.at("line"), i + 1);
     EXPECT_EQ(result.size(), 5u) << lines[i];
   }
-  EXPECT_EQ(RunSolver({"--json", "--number"}, {Data("top1465_head.txt")}).out, json.out);
+  EXPECT_EQ(RunOnFiles({"--json", "--number"}, {Data("top1465_head.txt")}).out, json.out);
 }
 
 TEST(JsonOutput, TurnsBytesThatAreNotUtf8IntoEscapes) {
@@ -96,7 +82,7 @@ TEST(JsonOutput, StaysValidWhateverTheFileNameHolds) {
   const TScratchFolder folder;
   const std::string file =
       folder.Write("odd\"\\\n\xff\xc3\xa9.txt", std::string(kEasyPuzzle) + "\n");
-  const TProcess json = RunSolver({"--json"}, {file});
+  const TProcess json = RunOnFiles({"--json"}, {file});
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json result = nlohmann::json::parse(json.out);
   EXPECT_EQ(result.at("file"), folder.path() + "/odd\"\\\\n\\xff\xc3\xa9.txt");

@@ -13,12 +13,6 @@
 namespace nonagrid::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Generous: the tests may run under a sanitizer and beside other tests. A solver that does
-// not notice the failure never ends and is stopped here.
-constexpr auto kTimeOut = 60s;
-
 enum class TOutput { kDevFull, kClosedPipe };
 
 struct TFailureCase {
@@ -51,14 +45,14 @@ TEST_P(OutputFailure, EndsTheRunAtOnceWithItsReason) {
     }
   });
   std::string errors;
-  const bool ended = solver.ReadErrorsUntilEnd(kTimeOut, errors);
+  const bool ended = solver.ReadErrorsUntilEnd(kSolverTimeOut, errors);
   if (!ended) {
     solver.Kill();
   }
   writer.join();
   const int status = solver.Wait();
 
-  EXPECT_TRUE(ended) << "still running after " << kTimeOut.count() << " s";
+  EXPECT_TRUE(ended) << "still running after " << kSolverTimeOut.count() << " s";
   EXPECT_EQ(status, 2);
   EXPECT_EQ(errors.rfind(
                 std::string("nonagrid-solve: cannot write the results: ") + test.reason + "\n", 0),

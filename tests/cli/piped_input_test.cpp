@@ -10,13 +10,8 @@
 namespace nonagrid::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 const std::string kEasy(kEasyPuzzle);
 const std::string kEasyResult = std::string(kSolvedGrid) + " solved\n";
-
-// Generous: the tests may run under a sanitizer and beside other tests.
-constexpr auto kTimeOut = 60s;
 
 // A failed write must fail the test, not end it through SIGPIPE.
 class PipedInput : public ::testing::Test {
@@ -33,11 +28,11 @@ TEST_P(PipedInputJobs, ResultsComeWhileTheWriterWaits) {
   TSpawnedSolver solver({"--jobs", GetParam()}, "", "");
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(solver.WriteInput(kEasy + "\n"));
-    ASSERT_EQ(solver.ReadLine(kTimeOut), kEasyResult) << "result " << i;
+    ASSERT_EQ(solver.ReadLine(kSolverTimeOut), kEasyResult) << "result " << i;
   }
   solver.CloseInput();
   std::string errors;
-  EXPECT_TRUE(solver.ReadErrorsUntilEnd(kTimeOut, errors));
+  EXPECT_TRUE(solver.ReadErrorsUntilEnd(kSolverTimeOut, errors));
   EXPECT_EQ(solver.Wait(), 0);
 }
 
@@ -64,11 +59,11 @@ TEST_F(PipedInput, SkipsTheRestOfAHugeLineWithoutHoldingIt) {
   const long peak = solver.PeakKilobytes();
   solver.CloseInput();
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(solver.ReadLine(kTimeOut), kEasyResult) << "result " << i;
+    EXPECT_EQ(solver.ReadLine(kSolverTimeOut), kEasyResult) << "result " << i;
   }
-  EXPECT_EQ(solver.ReadLine(kTimeOut), "");
+  EXPECT_EQ(solver.ReadLine(kSolverTimeOut), "");
   std::string err;
-  EXPECT_TRUE(solver.ReadErrorsUntilEnd(kTimeOut, err));
+  EXPECT_TRUE(solver.ReadErrorsUntilEnd(kSolverTimeOut, err));
   EXPECT_EQ(solver.Wait(), 2);
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, kMostKilobytes);

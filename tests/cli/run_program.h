@@ -30,4 +30,11 @@ TProcess RunProgram(const std::string& program, const std::vector<std::string>& 
                     const std::string& inputFile = "", TInput input = TInput::kRedirect,
                     const std::string& appendTo = "");
 
+// Runs this build's nonagrid-solve as RunProgram does.
+inline TProcess RunSolver(const std::vector<std::string>& arguments,
+                          const std::string& inputFile = "", TInput input = TInput::kRedirect,
+                          const std::string& appendTo = "") {
+  return RunProgram(NONAGRID_SOLVE_BINARY, arguments, inputFile, input, appendTo);
+}
+
 }  // namespace nonagrid::test

@@ -45,15 +45,6 @@ TSolveOptions Files(std::vector<std::string> files, int jobs = 2) {
   return options;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 struct TStatusCase {
   const char* name;
   std::string input;

@@ -23,6 +23,10 @@ extern char** environ;
 
 namespace nonagrid::test {
 
+// How long a test waits on a solver it started: generous, since the tests may run under a
+// sanitizer and beside other tests. A solver that never ends is stopped then.
+inline constexpr std::chrono::seconds kSolverTimeOut{60};
+
 // Ignores SIGPIPE in the test, and so in the solvers it starts: a write to a closed pipe
 // then fails with EPIPE instead of ending the process.
 class TIgnoreSigpipe {

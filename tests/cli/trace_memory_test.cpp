@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 constexpr long kMostKilobytes = 64 * 1024;
 // Generous: the tests may run under a sanitizer and beside other tests.
-constexpr auto kTimeOut = 120s;
+constexpr auto kTraceTimeOut = 120s;
 constexpr auto kPollInterval = 50ms;
 
 // No solution: its search shows about 30 million boards, nearly 3 GB of trace.
@@ -59,7 +59,7 @@ TEST_P(TraceMemory, StreamsALongTrace) {
   TSpawnedSolver solver({GetParam(), "--jobs", "1", input}, "/dev/null", "");
   std::size_t bytes = 0;
   long peak = 0;
-  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
+  const auto deadline = std::chrono::steady_clock::now() + kTraceTimeOut;
   while (bytes < kEnoughBytes && peak <= kMostKilobytes &&
          std::chrono::steady_clock::now() < deadline) {
     bytes += solver.ReadOutput(kPollInterval).size();
@@ -85,7 +85,7 @@ TEST_P(TraceMemory, WaitsForAStalledReader) {
   ASSERT_TRUE(solver.WriteInput(input));
 
   // Stalled until the solver waits with every thread asleep (or has gone past the bound).
-  const auto deadline = std::chrono::steady_clock::now() + kTimeOut;
+  const auto deadline = std::chrono::steady_clock::now() + kTraceTimeOut;
   TSpawnedSolver::TActivity before = solver.Activity();
   long peak = 0;
   for (;;) {

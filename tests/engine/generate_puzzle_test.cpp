@@ -15,10 +15,10 @@ namespace nonagrid::test {
 namespace {
 
 // A grid as 81 digits row by row, 0 an empty cell.
-using TCells = std::array<int, 81>;
+using TDigitCells = std::array<int, 81>;
 
-TCells CellsOf(const TBoard& board) {
-  TCells cells{};
+TDigitCells CellsOf(const TBoard& board) {
+  TDigitCells cells{};
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const std::string_view cell = board.Cell(c, r);
@@ -32,7 +32,7 @@ TCells CellsOf(const TBoard& board) {
 // digits its row, column and box allow, each of them in turn.
 class TCounter {
  public:
-  explicit TCounter(const TCells& cells) : cells_(cells) {
+  explicit TCounter(const TDigitCells& cells) : cells_(cells) {
     for (int at = 0; at < 81; ++at) {
       if (cells_[Cell(at)] != 0) Flip(at, cells_[Cell(at)]);
     }
@@ -73,12 +73,12 @@ class TCounter {
     for (const int unit : UnitsOf(at)) used_[static_cast<std::size_t>(unit)] ^= 1u << digit;
   }
 
-  TCells cells_;
+  TDigitCells cells_;
   std::array<unsigned, 27> used_{};
 };
 
 // Up to 2: whether there is one solution, none or several.
-std::int64_t CountOf(const TCells& cells) { return TCounter(cells).Count(2); }
+std::int64_t CountOf(const TDigitCells& cells) { return TCounter(cells).Count(2); }
 
 // The cell that the symmetry pairs with at, row by row from 0.
 int Partner(int at, TSymmetry symmetry) {
@@ -93,7 +93,7 @@ int Partner(int at, TSymmetry symmetry) {
   return at;
 }
 
-std::string Line(const TCells& cells) {
+std::string Line(const TDigitCells& cells) {
   std::string line;
   for (const int digit : cells) line += digit == 0 ? '.' : static_cast<char>('0' + digit);
   return line;
@@ -112,12 +112,12 @@ class GeneratedPuzzles : public ::testing::TestWithParam<TSymmetryCase> {};
 
 TEST_P(GeneratedPuzzles, HaveOneSolutionAndNoGivenToSpare) {
   for (int index = 0; index < GetParam().puzzles; ++index) {
-    const TCells puzzle =
+    const TDigitCells puzzle =
         CellsOf(GeneratePuzzle(7, static_cast<std::uint64_t>(index), GetParam().symmetry));
     ASSERT_EQ(CountOf(puzzle), 1) << Line(puzzle);
     for (std::size_t at = 0; at < puzzle.size(); ++at) {
       if (puzzle[at] == 0) continue;
-      TCells fewer = puzzle;
+      TDigitCells fewer = puzzle;
       fewer[at] = 0;
       EXPECT_EQ(CountOf(fewer), 2) << Line(puzzle) << " without the given at " << at;
     }
@@ -126,7 +126,7 @@ TEST_P(GeneratedPuzzles, HaveOneSolutionAndNoGivenToSpare) {
 
 TEST_P(GeneratedPuzzles, KeepTheSymmetryOfTheirGivens) {
   for (int index = 0; index < GetParam().puzzles; ++index) {
-    const TCells puzzle =
+    const TDigitCells puzzle =
         CellsOf(GeneratePuzzle(11, static_cast<std::uint64_t>(index), GetParam().symmetry));
     for (int at = 0; at < 81; ++at) {
       EXPECT_EQ(puzzle[static_cast<std::size_t>(at)] == 0,

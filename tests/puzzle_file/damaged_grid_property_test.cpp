@@ -14,7 +14,7 @@
 namespace nonagrid::test {
 namespace {
 
-using TCells = std::vector<char>;  // one row's cells, '.' empty; a damaged row has 8 or 10
+using TRowCells = std::vector<char>;  // one row's cells, '.' empty; a damaged row has 8 or 10
 
 // Five puzzles, none keeping the givens of the one before: a solved grid with its digits
 // renamed, and a different pattern of cells emptied in each.
@@ -33,8 +33,8 @@ std::vector<std::string> Puzzles() {
   return puzzles;
 }
 
-std::string Join(const TCells& cells, const std::string& between, const std::string& everyThird,
-                 char empty) {
+std::string JoinCells(const TRowCells& cells, const std::string& between,
+                      const std::string& everyThird, char empty) {
   std::string line;
   for (std::size_t c = 0; c < cells.size(); ++c) {
     if (c > 0) line += c % 3 == 0 ? everyThird : between;
@@ -45,34 +45,39 @@ std::string Join(const TCells& cells, const std::string& between, const std::str
 
 struct TFormat {
   const char* name;
-  std::function<std::string(const TCells&)> row;
+  std::function<std::string(const TRowCells&)> row;
   std::string top, bandBreak, bottom;  // lines, each with its LF, or nothing
   std::vector<std::string> spaces;     // between grids: what the format tells apart
 };
 
 std::vector<TFormat> Formats() {
   return {
-      {"rows", [](const TCells& c) { return Join(c, "", "", '.'); }, "", "", "", {"Grid\n", "\n"}},
+      {"rows",
+       [](const TRowCells& c) { return JoinCells(c, "", "", '.'); },
+       "",
+       "",
+       "",
+       {"Grid\n", "\n"}},
       {"ss",
-       [](const TCells& c) { return "|" + Join(c, "", "|", '.') + "|"; },
+       [](const TRowCells& c) { return "|" + JoinCells(c, "", "|", '.') + "|"; },
        "*-----------*\n",
        "|---+---+---|\n",
        "*-----------*\n",
        {"Grid\n", "\n", ""}},
       {"boxed",
-       [](const TCells& c) { return "| " + Join(c, " ", " | ", '.') + " |"; },
+       [](const TRowCells& c) { return "| " + JoinCells(c, " ", " | ", '.') + " |"; },
        "+-------+-------+-------+\n",
        "+-------+-------+-------+\n",
        "+-------+-------+-------+\n",
        {"Grid\n", "\n", ""}},
       {"spaced",
-       [](const TCells& c) { return Join(c, " ", "  ", '0'); },
+       [](const TRowCells& c) { return JoinCells(c, " ", "  ", '0'); },
        "",
        "\n",
        "",
        {"Grid\n", "\n"}},
       {"commas",
-       [](const TCells& c) { return Join(c, ",", ",", '0'); },
+       [](const TRowCells& c) { return JoinCells(c, ",", ",", '0'); },
        "",
        "",
        "",
@@ -104,7 +109,7 @@ TWritten Write(const TFormat& format, const std::string& space, int damagedGrid,
     add(format.top);
     std::int64_t firstRow = 0;
     for (int r = 0; r < 9; ++r) {
-      TCells cells(puzzles[g].begin() + r * 9, puzzles[g].begin() + r * 9 + 9);
+      TRowCells cells(puzzles[g].begin() + r * 9, puzzles[g].begin() + r * 9 + 9);
       int copies = 1;
       if (damaged && r == damagedRow) {
         written.damagedRow = line + 1;

@@ -22,8 +22,6 @@
 namespace nonagrid::test {
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 std::string ErrorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool WriteAll(int fd, const std::string& text) {

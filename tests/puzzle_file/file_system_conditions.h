@@ -11,6 +11,9 @@
 
 namespace nonagrid::test {
 
+// The user nobody, whom root becomes to meet a file as another user would.
+inline constexpr uid_t kNobody = 65534;
+
 // While alive, file permission bits bind this process even when it runs as root, which
 // they otherwise do not: root takes the effective user and group of nobody. Everything the
 // test touches meanwhile must be open to others (TScratchFolder is).

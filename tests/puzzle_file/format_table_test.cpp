@@ -9,23 +9,22 @@
 #include "puzzle_file/text_line_reader.h"
 #include "tests/puzzle_file/read_events.h"
 #include "tests/support/case_name.h"
+#include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
 
-const std::string kDots =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 const std::string kSolved =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
-std::string Row(int r) { return kDots.substr(r * 9, 9); }
+std::string DotsRow(int r) { return kEasyDots.substr(r * 9, 9); }
 
-// The nine rows of kDots, each written by row, then end.
+// The nine rows of kEasyDots, each written by row, then end.
 template <class TRowWriter>
 std::string Grid(TRowWriter row, const std::string& between = "", const std::string& end = "\n") {
   std::string text;
   for (int r = 0; r < 9; ++r) {
-    text += row(Row(r)) + end;
+    text += row(DotsRow(r)) + end;
     if (r == 2 || r == 5) text += between;
   }
   return text;
@@ -58,21 +57,21 @@ std::string Window(const std::string& row) {
   return line;
 }
 
-// Candidates of kDots: a given's digit alone, every digit for an empty cell.
+// Candidates of kEasyDots: a given's digit alone, every digit for an empty cell.
 std::string CandidateLine() {
   std::string line;
-  for (const char given : kDots) {
+  for (const char given : kEasyDots) {
     for (char d = '1'; d <= '9'; ++d) line += given == '.' || given == d ? d : '.';
   }
   return line;
 }
 std::string CandidateCells() {
   std::string cells;
-  for (const char given : kDots) cells += given == '.' ? "[123456789]" : std::string(1, given);
+  for (const char given : kEasyDots) cells += given == '.' ? "[123456789]" : std::string(1, given);
   return cells;
 }
 
-const std::string kPuzzleAt1 = "1:" + kDots;
+const std::string kPuzzleAt1 = "1:" + kEasyDots;
 const std::string kWanted81 = "!not a puzzle (a puzzle has 81 cells, this ";
 
 struct TTableCase {
@@ -96,57 +95,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Each format told from its opening.
         TTableCase{"Grid", Grid(Window), TTextFormat::kGrid, {kPuzzleAt1}},
-        TTableCase{"Line", kDots + " 1.2\n", TTextFormat::kLine, {kPuzzleAt1}},
+        TTableCase{"Line", kEasyDots + " 1.2\n", TTextFormat::kLine, {kPuzzleAt1}},
         TTableCase{"Csv",
-                   "puzzle,solution\n\"" + kDots + "\"," + kSolved + "\n",
+                   "puzzle,solution\n\"" + kEasyDots + "\"," + kSolved + "\n",
                    TTextFormat::kCsv,
-                   {"2:" + kDots}},
+                   {"2:" + kEasyDots}},
         TTableCase{"OpenSudoku",
-                   "<game data=\"" + kDots + "\"/>\n",
+                   "<game data=\"" + kEasyDots + "\"/>\n",
                    TTextFormat::kOpenSudoku,
                    {kPuzzleAt1}},
-        TTableCase{"Hodoku", ":0000:x:" + kDots + ":::\n", TTextFormat::kHodoku, {kPuzzleAt1}},
-        TTableCase{"Rows", "Grid 01\n" + Grid(Plain), TTextFormat::kRows, {"2:" + kDots}},
+        TTableCase{"Hodoku", ":0000:x:" + kEasyDots + ":::\n", TTextFormat::kHodoku, {kPuzzleAt1}},
+        TTableCase{"Rows", "Grid 01\n" + Grid(Plain), TTextFormat::kRows, {"2:" + kEasyDots}},
         TTableCase{
-            "Sdk", "#A someone\n[Puzzle]\n" + Grid(Plain), TTextFormat::kSdk, {"3:" + kDots}},
-        TTableCase{
-            "SdkByHeaderAlone", "#A someone\n" + Grid(Plain), TTextFormat::kSdk, {"2:" + kDots}},
+            "Sdk", "#A someone\n[Puzzle]\n" + Grid(Plain), TTextFormat::kSdk, {"3:" + kEasyDots}},
+        TTableCase{"SdkByHeaderAlone",
+                   "#A someone\n" + Grid(Plain),
+                   TTextFormat::kSdk,
+                   {"2:" + kEasyDots}},
         TTableCase{"Ss",
                    "*-----------*\n" + Grid(Groups, "|---+---+---|\n") + "*-----------*\n",
                    TTextFormat::kSs,
-                   {"2:" + kDots}},
+                   {"2:" + kEasyDots}},
         TTableCase{"Boxed",
                    "+-------+-------+-------+\n" + Grid(Boxed, "+-------+-------+-------+\n") +
                        "+-------+-------+-------+\n",
                    TTextFormat::kBoxed,
-                   {"2:" + kDots}},
+                   {"2:" + kEasyDots}},
         TTableCase{"Spaced", Grid(Spaced, "\n"), TTextFormat::kSpaced, {kPuzzleAt1}},
         TTableCase{"Commas", Grid(Commas), TTextFormat::kCommas, {kPuzzleAt1}},
         TTableCase{"Json",
-                   "{\"puzzle\": \"" + kDots + "\"}\n",
+                   "{\"puzzle\": \"" + kEasyDots + "\"}\n",
                    TTextFormat::kAuto,
                    {"0!JSON is not read (a puzzle is 81 cells on one line, or a grid)"}},
         TTableCase{"BracketedTitleIsNoJson",
-                   "[Grid 01]\n" + kDots + "\n",
+                   "[Grid 01]\n" + kEasyDots + "\n",
                    TTextFormat::kLine,
-                   {"2:" + kDots}},
+                   {"2:" + kEasyDots}},
         TTableCase{"WindowRowTooLong",
                    Grid(Window).replace(50, 0, std::string(TTextLineReader::kLongestLine, ' ')),
                    TTextFormat::kGrid,
                    {"6!File format error (row 6 has more than 65536 characters, a row has 9)"}},
         TTableCase{"JsonList",
-                   "[\n  {\"puzzle\": \"" + kDots + "\"}\n]\n",
+                   "[\n  {\"puzzle\": \"" + kEasyDots + "\"}\n]\n",
                    TTextFormat::kAuto,
                    {"0!JSON is not read (a puzzle is 81 cells on one line, or a grid)"}},
         TTableCase{"NothingTold", "just words\n", TTextFormat::kLine, {}},
         // The cells of a puzzle: 80, 81, 82; 729 candidates.
         TTableCase{"Line80Cells",
-                   kDots.substr(0, 80) + "\n",
+                   kEasyDots.substr(0, 80) + "\n",
                    TTextFormat::kLine,
                    {"1" + kWanted81 + "80)"},
                    TTextFormat::kLine},
         TTableCase{"Line82Cells",
-                   kDots + ".\n",
+                   kEasyDots + ".\n",
                    TTextFormat::kLine,
                    {"1" + kWanted81 + "82)"},
                    TTextFormat::kLine},
@@ -159,26 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                    TTextFormat::kLine},
         // A field of 31 cells beside the puzzle is the puzzle gone wrong; of 30, an id.
         TTableCase{"CsvField31",
-                   "id,puzzle\n" + std::string(31, '1') + "," + kDots + "\n",
+                   "id,puzzle\n" + std::string(31, '1') + "," + kEasyDots + "\n",
                    TTextFormat::kCsv,
                    {"2" + kWanted81 + "31)"},
                    TTextFormat::kCsv},
         TTableCase{"CsvField30",
-                   "id,puzzle\n" + std::string(30, '1') + "," + kDots + "\n",
+                   "id,puzzle\n" + std::string(30, '1') + "," + kEasyDots + "\n",
                    TTextFormat::kCsv,
-                   {"2:" + kDots},
+                   {"2:" + kEasyDots},
                    TTextFormat::kCsv},
         // The longest line held, and one character more.
         TTableCase{"LongestLine",
-                   kDots + std::string(TTextLineReader::kLongestLine - 82, ' ') + "x\n",
+                   kEasyDots + std::string(TTextLineReader::kLongestLine - 82, ' ') + "x\n",
                    TTextFormat::kLine,
                    {kPuzzleAt1},
                    TTextFormat::kLine},
-        TTableCase{"LineTooLong",
-                   kDots + std::string(TTextLineReader::kLongestLine - 80, ' ') + "x\n" + kDots,
-                   TTextFormat::kLine,
-                   {"1!not a puzzle (a line has at most 65536 characters)", "2:" + kDots},
-                   TTextFormat::kLine},
+        TTableCase{
+            "LineTooLong",
+            kEasyDots + std::string(TTextLineReader::kLongestLine - 80, ' ') + "x\n" + kEasyDots,
+            TTextFormat::kLine,
+            {"1!not a puzzle (a line has at most 65536 characters)", "2:" + kEasyDots},
+            TTextFormat::kLine},
         // A row gone wrong: 30 characters at most, 5 cells at least; a longer line of cells
         // is a fault of its own, one of fewer a line of another kind that ends the grid.
         TTableCase{"RowLike30",
@@ -224,26 +226,26 @@ INSTANTIATE_TEST_SUITE_P(
         TTableCase{"EightRows",
                    Grid(Plain).substr(10) + "\nGrid 2\n" + Grid(Plain),
                    TTextFormat::kRows,
-                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "11:" + kDots}},
+                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "11:" + kEasyDots}},
         TTableCase{"TenRows",
-                   Row(0) + "\n" + Grid(Plain) + "\n" + Grid(Plain),
+                   DotsRow(0) + "\n" + Grid(Plain) + "\n" + Grid(Plain),
                    TTextFormat::kRows,
-                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "12:" + kDots}},
+                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "12:" + kEasyDots}},
         // A block of seven rows was a grid of one block: the banded grid after it is whole.
         TTableCase{"SevenRowsThenBands",
                    Grid(Plain).substr(20) + "\n" + Grid(Plain, "\n"),
                    TTextFormat::kRows,
-                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "9:" + kDots}},
+                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "9:" + kEasyDots}},
         // A first band of four: the two bands the grid still owes are passed over with it.
         TTableCase{"FourRowsThenTwoBandsOwed",
                    Grid(Plain).substr(50) + "\n" + Grid(Plain, "\n").substr(0, 62) + "\n" +
                        Grid(Plain, "\n"),
                    TTextFormat::kRows,
-                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "15:" + kDots}},
+                   {"1!not a puzzle (a grid has 9 rows in 3 bands of 3)", "15:" + kEasyDots}},
         TTableCase{"EighteenRows",
                    Grid(Plain) + Grid(Plain),
                    TTextFormat::kRows,
-                   {kPuzzleAt1, "10:" + kDots}},
+                   {kPuzzleAt1, "10:" + kEasyDots}},
         TTableCase{"SeventeenRows",
                    Grid(Plain) + Grid(Plain).substr(10),
                    TTextFormat::kRows,

@@ -14,7 +14,6 @@ namespace nonagrid::test {
 namespace {
 
 constexpr uid_t kUser = 23456;
-constexpr uid_t kNobody = 65534;
 constexpr long kLinkPresentNs = 50'000;
 constexpr long kLinkAbsentNs = 5'000;
 constexpr char kSecret[] = "the user's private notes\n";

@@ -8,20 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
+#include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
 
-// The first easy50 puzzle, row by row, '.' an empty cell, and its rows.
-const std::string kDots =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 // Another puzzle, so that two grids in one file are told apart.
 const std::string kOther =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
 std::string Row(const std::string& puzzle, int r) { return puzzle.substr((r - 1) * 9, 9); }
 
-std::string Rows(const std::string& puzzle, const std::string& lineEnd, char empty = '.') {
+std::string RowsText(const std::string& puzzle, const std::string& lineEnd, char empty = '.') {
   std::string text;
   for (int r = 1; r <= 9; ++r) {
     std::string row = Row(puzzle, r);
@@ -90,7 +88,7 @@ TEST_P(PuzzleReader, ReadsEachPuzzleOrReportsWhereItFails) {
   EXPECT_EQ(Read(GetParam().text, GetParam().format), GetParam().read);
 }
 
-const std::string kPuzzle = "puzzle " + kDots;
+const std::string kPuzzle = "puzzle " + kEasyDots;
 const std::string kOtherPuzzle = "puzzle " + kOther;
 
 std::string WithoutLastLineEnd(std::string text) {
@@ -120,89 +118,95 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, PuzzleReader,
     ::testing::Values(
         // One puzzle a line.
-        TFormatCase{"LineDots", kDots + "\n", {kPuzzle}},
+        TFormatCase{"LineDots", kEasyDots + "\n", {kPuzzle}},
         TFormatCase{"LineStarsUnderscoresDashes",
                     [] {
-                      std::string stars = kDots, lows = kDots, dashes = kDots;
-                      for (std::size_t i = 0; i < kDots.size(); ++i) {
-                        if (kDots[i] == '.') stars[i] = '*', lows[i] = '_', dashes[i] = '-';
+                      std::string stars = kEasyDots, lows = kEasyDots, dashes = kEasyDots;
+                      for (std::size_t i = 0; i < kEasyDots.size(); ++i) {
+                        if (kEasyDots[i] == '.') stars[i] = '*', lows[i] = '_', dashes[i] = '-';
                       }
                       return stars + "\r\n" + lows + " 1.5 rated\r\n" + dashes;
                     }(),
                     {kPuzzle, kPuzzle, kPuzzle}},
-        TFormatCase{
-            "LineTooShort", kDots.substr(0, 80) + "\n" + kDots + "\n", {"fault at 1", kPuzzle}},
-        TFormatCase{"LineTrailingSpaces", kDots + "   \n", {kPuzzle}},
+        TFormatCase{"LineTooShort",
+                    kEasyDots.substr(0, 80) + "\n" + kEasyDots + "\n",
+                    {"fault at 1", kPuzzle}},
+        TFormatCase{"LineTrailingSpaces", kEasyDots + "   \n", {kPuzzle}},
         // Nine lines of nine.
-        TFormatCase{"RowsLf", Rows(kDots, "\n"), {kPuzzle}},
-        TFormatCase{"RowsCrLf", Rows(kDots, "\r\n"), {kPuzzle}},
-        TFormatCase{"RowsNoLastLineEnd", WithoutLastLineEnd(Rows(kDots, "\n")), {kPuzzle}},
-        TFormatCase{"RowsTrailingSpaces", WithTrailingSpaces(Rows(kDots, "\r\n")), {kPuzzle}},
-        TFormatCase{"RowsBlankLineBetween",
-                    Rows(kDots, "\n") + "\n" + Rows(kOther, "\n"),
-                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"RowsLf", RowsText(kEasyDots, "\n"), {kPuzzle}},
+        TFormatCase{"RowsCrLf", RowsText(kEasyDots, "\r\n"), {kPuzzle}},
+        TFormatCase{"RowsNoLastLineEnd", WithoutLastLineEnd(RowsText(kEasyDots, "\n")), {kPuzzle}},
         TFormatCase{
-            "RowsTitled",
-            "Grid 01\r\n" + Rows(kDots, "\r\n", '0') + "Grid 02\r\n" + Rows(kOther, "\r\n", '0'),
-            {kPuzzle, kOtherPuzzle}},
+            "RowsTrailingSpaces", WithTrailingSpaces(RowsText(kEasyDots, "\r\n")), {kPuzzle}},
+        TFormatCase{"RowsBlankLineBetween",
+                    RowsText(kEasyDots, "\n") + "\n" + RowsText(kOther, "\n"),
+                    {kPuzzle, kOtherPuzzle}},
+        TFormatCase{"RowsTitled",
+                    "Grid 01\r\n" + RowsText(kEasyDots, "\r\n", '0') + "Grid 02\r\n" +
+                        RowsText(kOther, "\r\n", '0'),
+                    {kPuzzle, kOtherPuzzle}},
         TFormatCase{"RowsEightThenTitle",
-                    "Grid 01\n" + Rows(kDots, "\n").substr(10) + "Grid 02\n" + Rows(kOther, "\n"),
+                    "Grid 01\n" + RowsText(kEasyDots, "\n").substr(10) + "Grid 02\n" +
+                        RowsText(kOther, "\n"),
                     {"fault at 2", kOtherPuzzle}},
         // A title is no fault, whatever follows it.
-        TFormatCase{"RowsTitleWithoutGrid", "Grid 01\n\n" + Rows(kDots, "\n"), {kPuzzle}},
+        TFormatCase{"RowsTitleWithoutGrid", "Grid 01\n\n" + RowsText(kEasyDots, "\n"), {kPuzzle}},
         // .sdk files.
         TFormatCase{"SdkCrLf",
                     "#A Anonymous\r\n#D easy\r\n#C a comment\r\n#B 2005-05-04\r\n#S paper\r\n"
                     "#L easy\r\n#U https://example.org/\r\n[Puzzle]\r\n" +
-                        Rows(kDots, "\r\n"),
+                        RowsText(kEasyDots, "\r\n"),
                     {kPuzzle}},
         TFormatCase{"SdkNoLastLineEnd",
-                    "#A Anonymous\n" + WithoutLastLineEnd(Rows(kDots, "\n")),
+                    "#A Anonymous\n" + WithoutLastLineEnd(RowsText(kEasyDots, "\n")),
                     {kPuzzle}},
         TFormatCase{"SdkHeaderButNoGrid", "#A Anonymous\r\n#D easy\r\n[Puzzle]\r\n", {}},
-        TFormatCase{"SdkFewRows", "[Puzzle]\n" + Rows(kDots, "\n").substr(0, 50), {"fault at 2"}},
+        TFormatCase{
+            "SdkFewRows", "[Puzzle]\n" + RowsText(kEasyDots, "\n").substr(0, 50), {"fault at 2"}},
         // Simple Sudoku's framed grids.
-        TFormatCase{"SsLf", Framed(kDots, "\n", false), {kPuzzle}},
-        TFormatCase{"SsCrLf", Framed(kDots, "\r\n", false), {kPuzzle}},
-        TFormatCase{"SsNoLastLineEnd", WithoutLastLineEnd(Framed(kDots, "\n", false)), {kPuzzle}},
-        TFormatCase{"SsTrailingSpaces", WithTrailingSpaces(Framed(kDots, "\n", false)), {kPuzzle}},
+        TFormatCase{"SsLf", Framed(kEasyDots, "\n", false), {kPuzzle}},
+        TFormatCase{"SsCrLf", Framed(kEasyDots, "\r\n", false), {kPuzzle}},
+        TFormatCase{
+            "SsNoLastLineEnd", WithoutLastLineEnd(Framed(kEasyDots, "\n", false)), {kPuzzle}},
+        TFormatCase{
+            "SsTrailingSpaces", WithTrailingSpaces(Framed(kEasyDots, "\n", false)), {kPuzzle}},
         TFormatCase{"SsShortRowThenAnother",
-                    WithShortRow(Framed(kDots, "\n", false)) + Framed(kOther, "\n", false),
+                    WithShortRow(Framed(kEasyDots, "\n", false)) + Framed(kOther, "\n", false),
                     {"fault at 4", kOtherPuzzle}},
         // Boxed grids with spaces.
-        TFormatCase{"BoxedLf", Framed(kDots, "\n", true), {kPuzzle}},
-        TFormatCase{"BoxedCrLf", Framed(kDots, "\r\n", true), {kPuzzle}},
+        TFormatCase{"BoxedLf", Framed(kEasyDots, "\n", true), {kPuzzle}},
+        TFormatCase{"BoxedCrLf", Framed(kEasyDots, "\r\n", true), {kPuzzle}},
         TFormatCase{
-            "BoxedNoLastLineEnd", WithoutLastLineEnd(Framed(kDots, "\r\n", true)), {kPuzzle}},
+            "BoxedNoLastLineEnd", WithoutLastLineEnd(Framed(kEasyDots, "\r\n", true)), {kPuzzle}},
         TFormatCase{
-            "BoxedTrailingSpaces", WithTrailingSpaces(Framed(kDots, "\r\n", true)), {kPuzzle}},
+            "BoxedTrailingSpaces", WithTrailingSpaces(Framed(kEasyDots, "\r\n", true)), {kPuzzle}},
         TFormatCase{"BoxedShortRowThenAnother",
-                    WithShortRow(Framed(kDots, "\r\n", true)) + Framed(kOther, "\r\n", true),
+                    WithShortRow(Framed(kEasyDots, "\r\n", true)) + Framed(kOther, "\r\n", true),
                     {"fault at 4", kOtherPuzzle}},
         TFormatCase{"BoxedFrameOnly", "+-------+-------+-------+\n", {}},
         // Several formats in one file, and lines that are none.
         // The format is told once: a line collection's grid is lines gone wrong.
         TFormatCase{"GridInALineCollection",
-                    kDots + "\n# note\n" + Rows(kOther, "\n").substr(0, 20) + kDots,
+                    kEasyDots + "\n# note\n" + RowsText(kOther, "\n").substr(0, 20) + kEasyDots,
                     {kPuzzle, "fault at 3", "fault at 4", kPuzzle}},
-        TFormatCase{"StrayWords", "hello\nworld\n" + kDots + "\n", {kPuzzle}},
+        TFormatCase{"StrayWords", "hello\nworld\n" + kEasyDots + "\n", {kPuzzle}},
         // A named format takes only its own lines.
         TFormatCase{"ForcedLineRefusesRows",
-                    Rows(kDots, "\n").substr(0, 20) + kDots + "\n",
+                    RowsText(kEasyDots, "\n").substr(0, 20) + kEasyDots + "\n",
                     {"fault at 1", "fault at 2", kPuzzle},
                     TTextFormat::kLine},
         TFormatCase{"ForcedRowsRefusesLines",
-                    kDots + "\n" + Rows(kDots, "\n"),
+                    kEasyDots + "\n" + RowsText(kEasyDots, "\n"),
                     {"fault at 1", kPuzzle},
                     TTextFormat::kRows},
         TFormatCase{"ForcedSsRefusesPlainRows",
-                    Rows(kDots, "\n") + Framed(kOther, "\n", false),
+                    RowsText(kEasyDots, "\n") + Framed(kOther, "\n", false),
                     {"fault at 1", kOtherPuzzle},
                     TTextFormat::kSs},
         // Separators and frames of any length are never a puzzle; dots and 0s in a line of
         // their own are no frame but cells that make no row.
         TFormatCase{"SeparatorsOf81AndMore",
-                    Framed(kDots, "\n", true) + std::string(81, '-') + "\n" +
+                    Framed(kEasyDots, "\n", true) + std::string(81, '-') + "\n" +
                         Framed(kOther, "\n", true) + std::string(100, '*') + "\n" +
                         std::string(81, '_') + "\n" + std::string(81, '.') + "\n" +
                         std::string(90, '0') + "\n" + std::string(81, '=') + "\n",
@@ -210,46 +214,48 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{"MegabyteFrameLines",
                     [] {
                       const std::string edge = "+" + std::string(1 << 20, '-') + "+\n";
-                      std::string text = Framed(kDots, "\n", true);
+                      std::string text = Framed(kEasyDots, "\n", true);
                       text = text.substr(text.find('\n') + 1);
                       return edge + text.substr(0, text.rfind('+')) + edge;
                     }(),
                     {"fault at 1", kPuzzle, "fault at 13"}},
-        TFormatCase{
-            "SeparatorWithSpaces", Rows(kDots, "\n") + "- - - - - - - - - - -\n", {kPuzzle}},
+        TFormatCase{"SeparatorWithSpaces",
+                    RowsText(kEasyDots, "\n") + "- - - - - - - - - - -\n",
+                    {kPuzzle}},
         // Grids one row short with nothing but a header or a frame before the next.
         TFormatCase{"SdkShortThenHeaders",
-                    "#A one\n[Puzzle]\n" + Rows(kDots, "\n").substr(10) + "#A two\n[Puzzle]\n" +
-                        Rows(kOther, "\n"),
+                    "#A one\n[Puzzle]\n" + RowsText(kEasyDots, "\n").substr(10) +
+                        "#A two\n[Puzzle]\n" + RowsText(kOther, "\n"),
                     {"fault at 3", kOtherPuzzle}},
         TFormatCase{"BandsApartThenShortBand",
-                    Rows(kDots, "\n").substr(0, 30) + "\n" + Rows(kOther, "\n"),
+                    RowsText(kEasyDots, "\n").substr(0, 30) + "\n" + RowsText(kOther, "\n"),
                     {"fault at 1", kOtherPuzzle}},
         TFormatCase{"FirstRowShort",
-                    Rows(kDots, "\n").replace(0, 1, "") + "\n" + Rows(kOther, "\n"),
+                    RowsText(kEasyDots, "\n").replace(0, 1, "") + "\n" + RowsText(kOther, "\n"),
                     {"fault at 1", kOtherPuzzle}},
         TFormatCase{"EmptyRowShort",
-                    Rows(kDots, "\n").replace(50, 9, "........") + Rows(kOther, "\n"),
+                    RowsText(kEasyDots, "\n").replace(50, 9, "........") + RowsText(kOther, "\n"),
                     {"fault at 6", kOtherPuzzle}},
         TFormatCase{"RowWithALetter",
-                    Rows(kDots, "\n").replace(45, 1, "x") + Rows(kOther, "\n"),
+                    RowsText(kEasyDots, "\n").replace(45, 1, "x") + RowsText(kOther, "\n"),
                     {"fault at 5", kOtherPuzzle}},
         TFormatCase{"HeadersOfSeveralLines",
-                    "Puzzle 1\nRated 1.5 by someone\nsolved by 12 people\n" + Rows(kDots, "\n") +
-                        "Puzzle 2\nRated 9.1\n\n" + Rows(kOther, "\n"),
+                    "Puzzle 1\nRated 1.5 by someone\nsolved by 12 people\n" +
+                        RowsText(kEasyDots, "\n") + "Puzzle 2\nRated 9.1\n\n" +
+                        RowsText(kOther, "\n"),
                     {kPuzzle, kOtherPuzzle}},
         TFormatCase{"LineAfterAnIdAndBeforeARating",
-                    "0000183b305c   " + kDots + "  1.2\n17: " + kOther + "\n",
+                    "0000183b305c   " + kEasyDots + "  1.2\n17: " + kOther + "\n",
                     {kPuzzle, kOtherPuzzle}},
         TFormatCase{"OpenSudokuGamesOnOneLine",
-                    "<opensudoku><game data=\"" + kDots + "\"/><game data=\"" + kOther +
+                    "<opensudoku><game data=\"" + kEasyDots + "\"/><game data=\"" + kOther +
                         "\"/></opensudoku>\n<game data=\"" + kOther + "\"/>\n",
                     {kPuzzle, kOtherPuzzle, kOtherPuzzle}},
         TFormatCase{"ByteOrderMark",
-                    "\xEF\xBB\xBF" + Rows(kDots, "\r\n") + "\xEF\xBB\xBF" + kOther,
+                    "\xEF\xBB\xBF" + RowsText(kEasyDots, "\r\n") + "\xEF\xBB\xBF" + kOther,
                     {kPuzzle, "fault at 10"}},
         TFormatCase{"TheEmptyPuzzleIsAPuzzle",
-                    std::string(81, '.') + "\n" + kDots + "\n",
+                    std::string(81, '.') + "\n" + kEasyDots + "\n",
                     {"puzzle " + std::string(81, '.'), kPuzzle}}),
     TCaseName());
 
@@ -284,20 +290,23 @@ const std::string kThird =
 INSTANTIATE_TEST_SUITE_P(
     Files, PuzzleReaderFixture,
     ::testing::Values(
-        TFixtureCase{"SdkSections", "sections.sdk", TTextFormat::kSdk, {"9 " + kDots}},
+        TFixtureCase{"SdkSections", "sections.sdk", TTextFormat::kSdk, {"9 " + kEasyDots}},
         TFixtureCase{
             "SdkSectionsShortRow", "sections_short_row.sdk", TTextFormat::kSdk, {"fault at 9"}},
-        TFixtureCase{"SsProgressAndCandidates", "progress.ss", TTextFormat::kSs, {"2 " + kDots}},
+        TFixtureCase{
+            "SsProgressAndCandidates", "progress.ss", TTextFormat::kSs, {"2 " + kEasyDots}},
         TFixtureCase{"SsShortRowNoBlankLine",
                      "two_short_row.ss",
                      TTextFormat::kSs,
                      {"fault at 10", "14 " + kOther}},
-        TFixtureCase{"CsvHeader", "quizzes.csv", TTextFormat::kCsv, {"2 " + kDots, "3 " + kOther}},
-        TFixtureCase{"CsvQuoted", "quoted.csv", TTextFormat::kCsv, {"2 " + kDots, "3 " + kOther}},
+        TFixtureCase{
+            "CsvHeader", "quizzes.csv", TTextFormat::kCsv, {"2 " + kEasyDots, "3 " + kOther}},
+        TFixtureCase{
+            "CsvQuoted", "quoted.csv", TTextFormat::kCsv, {"2 " + kEasyDots, "3 " + kOther}},
         TFixtureCase{
             "CsvQuotedShort", "quoted_short.csv", TTextFormat::kCsv, {"fault at 2", "3 " + kOther}},
         TFixtureCase{
-            "Commas", "grids.commas", TTextFormat::kCommas, {"1 " + kDots, "11 " + kOther}},
+            "Commas", "grids.commas", TTextFormat::kCommas, {"1 " + kEasyDots, "11 " + kOther}},
         TFixtureCase{"CommasShortRow",
                      "grids_short_row.commas",
                      TTextFormat::kCommas,
@@ -305,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFixtureCase{"SpacedBands",
                      "bands.spaced",
                      TTextFormat::kSpaced,
-                     {"2 " + kDots, "15 " + kOther, "28 " + kThird}},
+                     {"2 " + kEasyDots, "15 " + kOther, "28 " + kThird}},
         TFixtureCase{"SpacedShortBand",
                      "bands_short.spaced",
                      TTextFormat::kSpaced,
@@ -313,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFixtureCase{"OpenSudoku",
                      "easy.opensudoku",
                      TTextFormat::kOpenSudoku,
-                     {"11 " + kDots, "12 " + kOther}},
+                     {"11 " + kEasyDots, "12 " + kOther}},
         TFixtureCase{"OpenSudokuShort",
                      "easy_short.opensudoku",
                      TTextFormat::kOpenSudoku,
@@ -321,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFixtureCase{"Hodoku",
                      "library.txt",
                      TTextFormat::kHodoku,
-                     {"2 " + kDots, "3 " + kDots, "4 " + kOther}},
+                     {"2 " + kEasyDots, "3 " + kEasyDots, "4 " + kOther}},
         TFixtureCase{"HodokuBadCell",
                      "library_bad_cell.txt",
                      TTextFormat::kHodoku,

@@ -10,6 +10,10 @@
 
 namespace nonagrid::test {
 
+// The first easy50 puzzle, row by row, '.' an empty cell.
+inline const std::string kEasyDots =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+
 struct TCellText {
   int c;
   int r;
