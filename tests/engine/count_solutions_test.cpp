@@ -12,6 +12,7 @@
 #include "engine/digit_sets.h"
 #include "engine/engine.h"
 #include "engine/unwatched_count.h"
+#include "tests/engine/brute_force_count.h"
 #include "tests/engine/random_boards.h"
 #include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
@@ -25,48 +26,6 @@ const std::string kSolved =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 const std::string kEasy =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
-
-// The candidates 1-9 of each cell, row by row, as the count takes them.
-std::array<TDigitSet, 81> RowMajorSets(const TBoard& board) {
-  std::array<TDigitSet, 81> sets{};
-  TDigitSets byColumn;
-  if (!CountableSets(board, byColumn)) return sets;
-  for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) sets[(r - 1) * 9 + c - 1] = byColumn[CellIndex(c, r)];
-  }
-  return sets;
-}
-
-bool ArePeers(int a, int b) {
-  return a != b &&
-         (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
-}
-
-// The plainest count there is: every cell in turn, every digit of it that no cell before it
-// took and no peer is fixed to.
-std::int64_t BruteForceFrom(std::array<TDigitSet, 81>& sets, int from, std::int64_t limit) {
-  if (from == 81) return 1;
-  const TDigitSet start = sets[from];
-  std::int64_t found = 0;
-  for (int digit = 1; digit <= 9 && found < limit; ++digit) {
-    const TDigitSet bit = static_cast<TDigitSet>(1u << digit);
-    bool allowed = (start & bit) != 0;
-    for (int peer = 0; peer < 81 && allowed; ++peer) {
-      const bool taken = peer < from || !HasTwoOrMore(sets[peer]);
-      allowed = !(ArePeers(peer, from) && taken && sets[peer] == bit);
-    }
-    if (!allowed) continue;
-    sets[from] = bit;
-    found += BruteForceFrom(sets, from + 1, limit - found);
-  }
-  sets[from] = start;
-  return found;
-}
-
-std::int64_t BruteForceCount(const TBoard& board, std::int64_t limit) {
-  std::array<TDigitSet, 81> sets = RowMajorSets(board);
-  return BruteForceFrom(sets, 0, limit);
-}
 
 // The count of the counter the companion ran before, on the same sets.
 std::int64_t UnwatchedCount(const TBoard& board, std::int64_t limit) {
