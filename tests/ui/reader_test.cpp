@@ -47,7 +47,7 @@ constexpr qint64 kWatchMs = 2000;
 class TellingForm : public TForm1 {
  public:
   void ShowBoard(const TBoard& board) override {
-    if (Watched()) return;
+    if (WatchOver()) return;
     TForm1::ShowBoard(board);
     if (!watching) return;
     if (!watch.isValid()) watch.start();
@@ -63,7 +63,7 @@ class TellingForm : public TForm1 {
   }
 
   void SetCellColor(int c, int r, TColor colour) override {
-    if (!Watched()) TForm1::SetCellColor(c, r, colour);
+    if (!WatchOver()) TForm1::SetCellColor(c, r, colour);
   }
 
   bool watching = false;
@@ -73,7 +73,7 @@ class TellingForm : public TForm1 {
   QHash<QPoint, int> changes;
 
  private:
-  bool Watched() const { return watching && watch.isValid() && watch.hasExpired(kWatchMs); }
+  bool WatchOver() const { return watching && watch.isValid() && watch.hasExpired(kWatchMs); }
 
   QElapsedTimer watch;
 };
