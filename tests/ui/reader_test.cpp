@@ -33,13 +33,25 @@ namespace {
 constexpr char kLongPuzzle[] =
     "61..8.3.....1...7.....7.........1......6...........2...6.8...3..8.........7....51";
 
+// Long enough for several of the readers' pauses, and for a pace a little faster than theirs
+// to show as more tellings than the bound allows.
+constexpr qint64 kWatchMs = 2000;
+
 // The window, noting after each board which cells' descriptions changed. Screen readers
 // hear of a description when it changes; Qt tells no one without a reader.
+// Watched for kWatchMs from its first board at most: under Wine each board's round of event
+// handling costs several calls to the wineserver, about fifty times a board's whole cost on
+// Linux, and the long search would take a minute. Past that time the boards and colours go
+// by the window, which is left as if the search had ended there, and the search ends at the
+// engine's own pace.
 class TellingForm : public TForm1 {
  public:
   void ShowBoard(const TBoard& board) override {
+    if (WatchOver()) return;
     TForm1::ShowBoard(board);
     if (!watching) return;
+    if (!watch.isValid()) watch.start();
+    watchedMs = watch.elapsed();
     for (int c = 1; c <= 9; ++c) {
       for (int r = 1; r <= 9; ++r) {
         const QString now = Board().Cell(c, r)->accessibleDescription();
@@ -50,9 +62,20 @@ class TellingForm : public TForm1 {
     }
   }
 
+  void SetCellColor(int c, int r, TColor colour) override {
+    if (!WatchOver()) TForm1::SetCellColor(c, r, colour);
+  }
+
   bool watching = false;
+  // From the first watched board to the last.
+  qint64 watchedMs = 0;
   std::array<std::array<QString, 9>, 9> descriptions;
   QHash<QPoint, int> changes;
+
+ private:
+  bool WatchOver() const { return watching && watch.isValid() && watch.hasExpired(kWatchMs); }
+
+  QElapsedTimer watch;
 };
 
 QAccessibleInterface* Accessible(QObject* object) {
@@ -195,10 +218,8 @@ void ReaderTest::emptiedCellSaysNoDigitIsLeft() {
 // bound counts one telling at the start and one at the end besides.
 void ReaderTest::fastSearchTellsReadersAFewTimesASecond() {
   form_->watching = true;
-  QElapsedTimer search;
-  search.start();
   pressStart(QString::fromLatin1(kLongPuzzle));
-  const qint64 allowed = search.elapsed() / 250 + 3;
+  const qint64 allowed = form_->watchedMs / 250 + 3;
   const QHash<QPoint, int>& told = form_->changes;
   int most = 0;
   for (const int count : told) most = std::max(most, count);
