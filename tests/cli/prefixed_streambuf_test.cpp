@@ -7,18 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_boards.h"
+
 namespace nonagrid::test {
 namespace {
-
-const std::string kPuzzleLine =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
 // Reading the start and handing it back must give the reader the input unchanged, however
 // long (the rest is read in blocks).
 TEST(PrefixedStreambuf, ReplaysTheStartThenTheRest) {
   std::string text;
   for (int i = 0; text.size() < 200'000; ++i) {
-    text += kPuzzleLine + " " + std::to_string(i) + "\r\n";
+    text += kEasyDots + " " + std::to_string(i) + "\r\n";
   }
   const std::size_t start = 100;
   std::istringstream in(text.substr(start));

@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
-
-const std::string kPuzzle =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
 std::string Rows(const std::string& puzzle) {
   std::string rows;
@@ -23,12 +21,12 @@ std::string Rows(const std::string& puzzle) {
 
 TEST(PuzzleSource, GivesEachPuzzleItsFileAndFirstLine) {
   const TScratchFolder dir;
-  const std::string grids = dir.Write(
-      "grids.txt", "Grid 01\r\nby someone\r\n" + Rows(kPuzzle) + "\r\nGrid 02\r\n" + Rows(kPuzzle));
-  std::string grid = Rows(kPuzzle);
+  const std::string grids = dir.Write("grids.txt", "Grid 01\r\nby someone\r\n" + Rows(kEasyDots) +
+                                                       "\r\nGrid 02\r\n" + Rows(kEasyDots));
+  std::string grid = Rows(kEasyDots);
   for (char& ch : grid) ch = ch == '.' ? ' ' : ch;
   const std::string gridFile = dir.Write("grid.txt", grid);
-  std::istringstream standardInput("# a comment\n\n" + kPuzzle + "\n");
+  std::istringstream standardInput("# a comment\n\n" + kEasyDots + "\n");
   std::vector<std::string> reports;
   TPuzzleSource source({grids, gridFile, "-"}, standardInput,
                        [&](const std::string& message) { reports.push_back(message); });

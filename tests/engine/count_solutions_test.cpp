@@ -21,11 +21,9 @@
 namespace nonagrid::test {
 namespace {
 
-// A completed grid and the first easy50 puzzle, which it solves.
+// A completed grid: the solution of the first easy50 puzzle (kEasyDots).
 const std::string kSolved =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
-const std::string kEasy =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
 // The count of the counter the companion ran before, on the same sets.
 std::int64_t UnwatchedCount(const TBoard& board, std::int64_t limit) {
@@ -89,17 +87,17 @@ const std::string kTwoWays = WithEmptied(kSolved, {1, 6, 10, 15});
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, SolutionCount,
     ::testing::Values(
-        TCountCase{"Complete", kSolved, 2, 1}, TCountCase{"Unique", kEasy, 2, 1},
-        TCountCase{"UniqueHighLimit", kEasy, 1000, 1},
+        TCountCase{"Complete", kSolved, 2, 1}, TCountCase{"Unique", kEasyDots, 2, 1},
+        TCountCase{"UniqueHighLimit", kEasyDots, 1000, 1},
         // Rows 1 and 2 of kSolved hold 8 and 6 in columns 2 and 7 in crossed order: emptying
         // those 4 cells leaves 2 ways to fill them.
         TCountCase{"TwoWays", kTwoWays, 10, 2}, TCountCase{"TwoWaysAtTheLimit", kTwoWays, 2, 2},
         TCountCase{"TwoWaysLimitOne", kTwoWays, 1, 1},
         TCountCase{"ManyWays", std::string(kSolved.substr(0, 27)) + std::string(54, '.'), 100, 100},
         TCountCase{"ClashingGivens", "11" + std::string(79, '.'), 2, 0},
-        // kEasy holds a 3 in row 1, column 3.
-        TCountCase{"ClashingGivensInAColumn", WithCell(kEasy, 38, "3"), 2, 0},
-        TCountCase{"ClashingGivensInABox", WithCell(kEasy, 19, "3"), 2, 0},
+        // kEasyDots holds a 3 in row 1, column 3.
+        TCountCase{"ClashingGivensInAColumn", WithCell(kEasyDots, 38, "3"), 2, 0},
+        TCountCase{"ClashingGivensInABox", WithCell(kEasyDots, 19, "3"), 2, 0},
         TCountCase{"CompleteWithAClash", WithCell(kSolved, 0, "9"), 2, 0},
         // Row 1 leaves its last cell only a 9, which its column holds already.
         TCountCase{"NoDigitLeft", "12345678.........9" + std::string(63, '.'), 2, 0},
@@ -112,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ".1......." +
                        std::string(18, '.') + "..1......" + std::string(18, '.'),
                    2, 0},
-        TCountCase{"EmptiedCell", WithCell(kEasy, 0, "[]"), 2, 0},
+        TCountCase{"EmptiedCell", WithCell(kEasyDots, 0, "[]"), 2, 0},
         TCountCase{"EmptiedCellOfASolvedGrid", WithCell(kSolved, 40, "[]"), 2, 0},
         TCountCase{"NarrowedToTheSolution", WithCell(kTwoWays, 1, "[18]"), 10, 1},
         TCountCase{"NarrowedAwayFromEverySolution", WithCell(kTwoWays, 1, "[1]"), 10, 0},
@@ -178,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A cell fixed to 0, as a grid file can hold, has no digit: nothing completes the board.
 TEST(SolutionCountOddCells, CellFixedToZeroHasNone) {
-  EXPECT_EQ(CountSolutions(BoardFromGrid(std::string(kEasy).replace(0, 1, "0")), 2), 0);
+  EXPECT_EQ(CountSolutions(BoardFromGrid(std::string(kEasyDots).replace(0, 1, "0")), 2), 0);
 }
 
 class TLastBoard final : public TSolveView {
@@ -191,7 +189,7 @@ class TLastBoard final : public TSolveView {
 // The first solution found completes the puzzle; with one solution it is the board the
 // search ends on.
 TEST(SolutionCountFirst, IsTheSearchsSolutionWhenUnique) {
-  const TBoard puzzle = BoardFromPuzzle(kEasy);
+  const TBoard puzzle = BoardFromPuzzle(kEasyDots);
   TBoard first;
   ASSERT_EQ(CountSolutions(puzzle, 2, &first), 1);
   TLastBoard view;

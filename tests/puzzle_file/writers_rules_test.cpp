@@ -8,16 +8,16 @@
 
 #include "tests/puzzle_file/read_events.h"
 #include "tests/support/case_name.h"
+#include "tests/support/test_boards.h"
 
 namespace nonagrid::test {
 namespace {
 
-const std::string kDots =
-    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 const std::string kOther =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
-// kDots with its fifth row emptied.
-const std::string kEmptyFifth = kDots.substr(0, 36) + std::string(9, '.') + kDots.substr(45);
+// kEasyDots with its fifth row emptied.
+const std::string kEmptyFifth =
+    kEasyDots.substr(0, 36) + std::string(9, '.') + kEasyDots.substr(45);
 
 std::string RuleFile(const std::string& name) {
   std::ifstream in(std::string(NONAGRID_PUZZLE_FIXTURES) + "/rules/" + name, std::ios::binary);
@@ -29,7 +29,7 @@ std::string RuleFile(const std::string& name) {
 
 std::string Candidates() {
   std::string cells;
-  for (const char given : kDots) cells += given == '.' ? "[123456789]" : std::string(1, given);
+  for (const char given : kEasyDots) cells += given == '.' ? "[123456789]" : std::string(1, given);
   return cells;
 }
 
@@ -51,14 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"WindowFileFaultGivesLoadsMessageAndRow",
                   "window_short_row.txt",
                   {"6!File format error (row 6 has 8 characters, a row has 9)"}},
-        TRuleCase{"WindowFileIgnoresItsTenthLine", "window_tenth_line.txt", {"1:" + kDots}},
-        TRuleCase{"WindowFileSkipsAByteOrderMark", "window_byte_order_mark.txt", {"1:" + kDots}},
+        TRuleCase{"WindowFileIgnoresItsTenthLine", "window_tenth_line.txt", {"1:" + kEasyDots}},
         TRuleCase{
-            "ZeroIsAnEmptyCell", "window_zeros.txt", {"0~0 read as an empty cell", "1:" + kDots}},
-        TRuleCase{"GridsOfDigitsAreACollection", "digit_grids.txt", {"1:" + kDots, "11:" + kOther}},
+            "WindowFileSkipsAByteOrderMark", "window_byte_order_mark.txt", {"1:" + kEasyDots}},
+        TRuleCase{"ZeroIsAnEmptyCell",
+                  "window_zeros.txt",
+                  {"0~0 read as an empty cell", "1:" + kEasyDots}},
+        TRuleCase{
+            "GridsOfDigitsAreACollection", "digit_grids.txt", {"1:" + kEasyDots, "11:" + kOther}},
         TRuleCase{"TheEmptyPuzzleIsAPuzzle",
                   "empty_puzzle.txt",
-                  {"1:" + std::string(81, '.'), "2:" + kDots}},
+                  {"1:" + std::string(81, '.'), "2:" + kEasyDots}},
         TRuleCase{
             "EmptyRowsArePlainRows", "empty_row.rows", {"2:" + kEmptyFifth, "12:" + kEmptyFifth}},
         TRuleCase{
@@ -73,25 +76,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2:" + kEmptyFifth, "15:" + kEmptyFifth}},
         TRuleCase{"AGridFillingInAnotherIsAPuzzleOutsideSimpleSudoku",
                   "progress_is_a_puzzle.rows",
-                  {"2:" + kDots, "12:4" + kDots.substr(1)}},
+                  {"2:" + kEasyDots, "12:4" + kEasyDots.substr(1)}},
         TRuleCase{"ASolutionUnderItsPuzzleIsSkipped",
                   "solution_under_puzzle.rows",
-                  {"2:" + kDots, "22:" + kOther}},
+                  {"2:" + kEasyDots, "22:" + kOther}},
         TRuleCase{"ALongCsvLineIsJudgedWhole",
                   "long_line.csv",
-                  {"2!not a puzzle (a puzzle has 81 cells, this 80)", "3:" + kDots}},
-        TRuleCase{"AnXmlGamePastItsLinesStartIsRead", "long_line.opensudoku", {"2:" + kDots}},
+                  {"2!not a puzzle (a puzzle has 81 cells, this 80)", "3:" + kEasyDots}},
+        TRuleCase{"AnXmlGamePastItsLinesStartIsRead", "long_line.opensudoku", {"2:" + kEasyDots}},
         TRuleCase{"CandidatesAreReadAsCandidates", "candidates.txt", {"1:" + Candidates()}},
         TRuleCase{"JsonIsRefusedAsAWhole",
                   "puzzles.json",
                   {"0!JSON is not read (a puzzle is 81 cells on one line, or a grid)"}},
-        TRuleCase{"EmptyCommaFieldsAreEmptyCells", "empty_fields.commas", {"1:" + kDots}},
-        TRuleCase{"AByteOrderMarkIsSkippedBeforeALine", "byte_order_mark.txt", {"1:" + kDots}},
+        TRuleCase{"EmptyCommaFieldsAreEmptyCells", "empty_fields.commas", {"1:" + kEasyDots}},
+        TRuleCase{"AByteOrderMarkIsSkippedBeforeALine", "byte_order_mark.txt", {"1:" + kEasyDots}},
         TRuleCase{
-            "SpacesForEmptyCellsThenTheSolution", "spaces_for_empty_cells.txt", {"1:" + kDots}},
+            "SpacesForEmptyCellsThenTheSolution", "spaces_for_empty_cells.txt", {"1:" + kEasyDots}},
         TRuleCase{"SpacesForEmptyCellsThenTheSolutionAtOnce",
                   "spaces_then_solution_at_once.txt",
-                  {"1:" + kDots}}),
+                  {"1:" + kEasyDots}}),
     TCaseName());
 
 }  // namespace
