@@ -174,6 +174,8 @@ class Form1Test : public QObject {
  private:
   // Creates form_ as the program does, shows it and waits until it is active.
   bool showForm();
+  // Cell (5, 5) showing all nine pencil marks, the focus elsewhere; the image of its square.
+  QImage squareWithAllMarks();
 
   std::unique_ptr<TForm1> form_;
 };
@@ -193,6 +195,14 @@ bool Form1Test::showForm() {
   form_->FormCreate(TestGuard());
   form_->show();
   return QTest::qWaitForWindowActive(form_.get());
+}
+
+QImage Form1Test::squareWithAllMarks() {
+  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
+  TCellMarks all;
+  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
+  form_->Board().Cell(5, 5)->SetMarks(all);
+  return SquareImage(*form_, 5, 5);
 }
 
 void Form1Test::controls_data() {
@@ -463,12 +473,7 @@ bool IsMarkInk(const QColor& pixel) {
 // clear pixels between rows and between columns: "8" above "6" never reads as one mark.
 void Form1Test::marksStandInThreeRowsAndColumnsApart() {
   QVERIFY(showForm());
-  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  TCellEdit* cell = form_->Board().Cell(5, 5);
-  TCellMarks all;
-  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
-  cell->SetMarks(all);
-  const QImage image = SquareImage(*form_, 5, 5);
+  const QImage image = squareWithAllMarks();
   QList<bool> rows(image.height(), false);
   QList<bool> columns(image.width(), false);
   for (int y = 0; y < image.height(); ++y) {
@@ -490,12 +495,8 @@ void Form1Test::marksStandInThreeRowsAndColumnsApart() {
 // and below, across its whole width, and each row of them is at least 9 pixels high.
 void Form1Test::marksSpreadOverTheWholeSquare() {
   QVERIFY(showForm());
-  form_->findChild<QPushButton*>(QStringLiteral("Start"))->setFocus();
-  TCellEdit* cell = form_->Board().Cell(5, 5);
-  TCellMarks all;
-  for (int digit = 1; digit <= 9; ++digit) all.candidates |= TDigitSet(1u << digit);
-  cell->SetMarks(all);
-  const QImage image = SquareImage(*form_, 5, 5);
+  const QImage image = squareWithAllMarks();
+  const TCellEdit* cell = form_->Board().Cell(5, 5);
   const QRect edit = cell->geometry().translated(-TGridBoard::CellSquare(5, 5).topLeft());
   QRect inked;
   QList<bool> rows(image.height(), false);

@@ -93,13 +93,6 @@ QString SolvedDescription(QChar puzzle, QChar shown, const QColor& ink) {
   return shown + QStringLiteral(" written by the search");
 }
 
-TBoard BoardWithOneOpenCell(const char* candidates) {
-  TCellTexts texts;
-  for (int i = 0; i < 81; ++i) texts[i % 9][i / 9] = std::string(1, kSolution[i]);
-  texts[4][4] = candidates;
-  return BoardFromCellTexts(texts);
-}
-
 // The image's pixels darker than half grey, in grey.
 int DarkPixels(const QImage& image) {
   int dark = 0;
@@ -201,7 +194,7 @@ void ReaderTest::cellsSayTheirMarks_data() {
 void ReaderTest::cellsSayTheirMarks() {
   QFETCH(QString, candidates);
   QFETCH(QString, description);
-  form_->ShowBoard(BoardWithOneOpenCell(candidates.toLatin1().constData()));
+  form_->ShowBoard(FilledBoard(5, 5, candidates.toLatin1().constData()));
   QTRY_COMPARE(Description(*form_, 5, 5), description);
   QCOMPARE(Description(*form_, 4, 5), QStringLiteral("given ") + QLatin1Char(kSolution[39]));
 }

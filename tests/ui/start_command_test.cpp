@@ -202,14 +202,6 @@ QString SearchWeights(const char* puzzle) {
 
 const QString kAllBold(81, QLatin1Char('B'));
 
-// The board of a filled grid, with one cell changed where given (c 0: none).
-TBoard FilledBoard(int c = 0, int r = 0, const char* text = "") {
-  TCellTexts texts;
-  for (int i = 0; i < 81; ++i) texts[i % 9][i / 9] = std::string(1, kSolution[i]);
-  if (c != 0) texts[c - 1][r - 1] = text;
-  return BoardFromCellTexts(texts);
-}
-
 }  // namespace
 
 class StartCommandTest : public QObject {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/engine.h"
+
 namespace nonagrid::test {
 namespace {
 
@@ -43,6 +45,13 @@ ModalAnswers::Answer ClickButton(QMessageBox::StandardButton which) {
 }
 
 }  // namespace
+
+TBoard FilledBoard(int c, int r, const char* text) {
+  TCellTexts texts;
+  for (int i = 0; i < 81; ++i) texts[i % 9][i / 9] = std::string(1, kSolution[i]);
+  if (c != 0) texts[c - 1][r - 1] = text;
+  return BoardFromCellTexts(texts);
+}
 
 const char* TestGuard() {
   static const QByteArray name =

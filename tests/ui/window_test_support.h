@@ -32,6 +32,10 @@ const QColor kBlackText(0, 0, 0);
 // user's copy of the program and from the tests run by any other process.
 const char* TestGuard();
 
+// kSolution as a board the search could show, with cell (c, r) holding text instead (c 0:
+// no cell changed).
+TBoard FilledBoard(int c = 0, int r = 0, const char* text = "");
+
 // Types the puzzle into the grid from Edit1 on with key presses, a space for '.'.
 void TypePuzzle(const QString& puzzle);
 
