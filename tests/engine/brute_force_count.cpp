@@ -24,18 +24,36 @@ bool ArePeers(int a, int b) {
          (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
 }
 
+// Each cell's 20 peers, found by the rule above rather than the engine's tables. Plain arrays:
+// the sanitizer pass would not inline a container's accessors here.
+struct TPeerTable {
+  int of[81][20];
+};
+TPeerTable PeerTable() {
+  TPeerTable table{};
+  for (int cell = 0; cell < 81; ++cell) {
+    int count = 0;
+    for (int other = 0; other < 81 && count < 20; ++other) {
+      if (ArePeers(cell, other)) table.of[cell][count++] = other;
+    }
+  }
+  return table;
+}
+
 // The plainest count there is: every cell in turn, every digit of it that no cell before it
 // took and no peer is fixed to.
-std::int64_t BruteForceFrom(std::array<TDigitSet, 81>& sets, int from, std::int64_t limit) {
+std::int64_t BruteForceFrom(TDigitSet* sets, int from, std::int64_t limit) {
   if (from == 81) return 1;
+  static const TPeerTable peers = PeerTable();
   const TDigitSet start = sets[from];
   std::int64_t found = 0;
   for (int digit = 1; digit <= 9 && found < limit; ++digit) {
     const TDigitSet bit = static_cast<TDigitSet>(1u << digit);
     bool allowed = (start & bit) != 0;
-    for (int peer = 0; peer < 81 && allowed; ++peer) {
+    for (int i = 0; i < 20 && allowed; ++i) {
+      const int peer = peers.of[from][i];
       const bool taken = peer < from || !HasTwoOrMore(sets[peer]);
-      allowed = !(ArePeers(peer, from) && taken && sets[peer] == bit);
+      allowed = !(taken && sets[peer] == bit);
     }
     if (!allowed) continue;
     sets[from] = bit;
@@ -49,7 +67,7 @@ std::int64_t BruteForceFrom(std::array<TDigitSet, 81>& sets, int from, std::int6
 
 std::int64_t BruteForceCount(const TBoard& board, std::int64_t limit) {
   std::array<TDigitSet, 81> sets = RowMajorSets(board);
-  return BruteForceFrom(sets, 0, limit);
+  return BruteForceFrom(sets.data(), 0, limit);
 }
 
 }  // namespace nonagrid::test
