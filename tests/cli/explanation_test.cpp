@@ -17,8 +17,8 @@
 #include "cli/board_text.h"
 #include "cli/solve_puzzle.h"
 #include "cli_test_support.h"
-#include "tests/engine/call_log.h"
-#include "tests/engine/random_boards.h"
+#include "tests/support/call_log.h"
+#include "tests/support/random_boards.h"
 
 namespace nonagrid::test {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/engine.h"
 #include "engine/unwatched_count.h"
 #include "tests/engine/brute_force_count.h"
-#include "tests/engine/random_boards.h"
 #include "tests/engine/throwing_ticker.h"
 #include "tests/support/case_name.h"
+#include "tests/support/random_boards.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

@@ -11,11 +11,11 @@
 
 #include "engine/solve.h"
 #include "engine/string_search.h"
-#include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
-#include "tests/engine/random_boards.h"
 #include "tests/engine/throwing_ticker.h"
+#include "tests/support/call_log.h"
 #include "tests/support/case_name.h"
+#include "tests/support/random_boards.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/solve.h"
-#include "tests/engine/call_log.h"
 #include "tests/engine/puzzle_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

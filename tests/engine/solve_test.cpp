@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/call_log.h"
+#include "tests/support/call_log.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

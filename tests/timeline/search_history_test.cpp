@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/solve.h"
-#include "tests/engine/call_log.h"
-#include "tests/engine/random_boards.h"
+#include "tests/support/call_log.h"
 #include "tests/support/case_name.h"
+#include "tests/support/random_boards.h"
 #include "tests/support/test_boards.h"
 
 namespace nonagrid::test {

@@ -1,4 +1,4 @@
-#include "tests/engine/random_boards.h"
+#include "tests/support/random_boards.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "tests/engine/call_log.h"
+#include "tests/support/call_log.h"
 
 #include <algorithm>
 
